@@ -1,0 +1,96 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+
+std::unique_ptr<IRenderBackend> OrNullRenderer(std::unique_ptr<IRenderBackend> b, Vec2i size) {
+  return b ? std::move(b) : std::make_unique<NullRenderBackend>(size);
+}
+std::unique_ptr<IAudioBackend> OrNullAudio(std::unique_ptr<IAudioBackend> b) {
+  return b ? std::move(b) : std::make_unique<NullAudioBackend>();
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : audioBackend_(OrNullAudio(std::move(config.audioBackend))),
+      random(config.seed),
+      render(OrNullRenderer(std::move(config.renderBackend), config.device.screenSize)),
+      music(*audioBackend_),
+      sounds(*audioBackend_),
+      assets(config.catalogRoot, config.deterministicLoads),
+      tweens(random),
+      timers(clock),
+      scheduler(clock),
+      wallClock_(config.wallClock ? std::move(config.wallClock) : std::make_unique<SystemWallClock>()),
+      device_(std::move(config.device)),
+      dataFolder_(std::move(config.dataFolder)),
+      driver_(clock, *this),
+      previous_(gCurrent) {
+  gCurrent = this;
+  render.SetScreenSize(device_.screenSize);
+}
+
+Engine::~Engine() {
+  // Scenes first: their components still reach the other modules while they go.
+  scenes.UnloadAll();
+  tweens.KillAll();
+  music.Stop();
+  sounds.Stop();
+  gCurrent = previous_;
+}
+
+Engine* Engine::Current() { return gCurrent; }
+
+SettingsStore& Engine::Settings() {
+  if (!settings_) {
+    settings_ = dataFolder_.empty() ? std::make_unique<SettingsStore>()
+                                    : std::make_unique<SettingsStore>((dataFolder_ / "settings.db").string());
+  }
+  return *settings_;
+}
+
+void Engine::SetScreenSize(Vec2i size) {
+  device_.screenSize = size;
+  device_.safeArea = {0, 0, float(size.x), float(size.y)};
+  render.SetScreenSize(size);
+  if (auto* null = dynamic_cast<NullRenderBackend*>(&render.Backend())) null->SetOutputSize(size);
+}
+
+void Engine::PlatformEvents() {
+  mainThread.Drain();
+  assets.Deliver();
+  scenes.ProcessLoads();
+  lifecycle.Dispatch();
+  input.Process();
+}
+
+void Engine::FixedStep() {
+  scheduler.RunFixedStep();
+  physics.Step();
+}
+
+void Engine::UpdatePass() {
+  scenes.RunStarts();
+  updates.Run();
+}
+
+void Engine::Routines() { scheduler.RunRoutines(); }
+
+void Engine::Animation() {
+  tweens.Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
+  animation.Advance(clock.DeltaTime(), clock.UnscaledDeltaTime());
+}
+
+void Engine::Timers() { timers.RunDue(); }
+
+void Engine::Render() { render.Render(); }
+
+void Engine::EndOfFrame() {
+  scenes.FlushDestroyed();
+  scheduler.CollectFinished();
+}
+
+}  // namespace engine

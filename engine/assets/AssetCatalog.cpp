@@ -1,0 +1,210 @@
+#include "engine/assets/AssetCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+AssetCatalog* gCurrent = nullptr;
+}
+
+AssetCatalog::AssetCatalog(std::filesystem::path root, bool deterministic)
+    : root_(std::move(root)), deterministic_(deterministic), previous_(gCurrent) {
+  gCurrent = this;
+  Rescan();
+  worker_ = std::thread([this] { WorkerLoop(); });
+}
+
+AssetCatalog::~AssetCatalog() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  worker_.join();
+  gCurrent = previous_;
+}
+
+AssetCatalog* AssetCatalog::Current() { return gCurrent; }
+
+bool AssetCatalog::IsSafeAddress(std::string_view a, std::string& why) {
+  if (a.empty()) return why = "empty address", false;
+  if (a.front() == '/' || a.find(':') != std::string_view::npos) return why = "absolute address", false;
+  if (a.find('\\') != std::string_view::npos) return why = "backslash in address", false;
+  if (a.find('\0') != std::string_view::npos) return why = "NUL in address", false;
+  size_t start = 0;
+  while (start <= a.size()) {
+    const size_t slash = a.find('/', start);
+    const std::string_view seg = a.substr(start, slash == std::string_view::npos ? a.size() - start : slash - start);
+    if (seg.empty() && slash != std::string_view::npos) return why = "empty segment in address", false;
+    if (seg == ".." || seg == ".") return why = "'" + std::string(seg) + "' in address", false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+void AssetCatalog::Rescan() {
+  index_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root_, ec)) {
+    Log::Error("asset catalog root '" + root_.string() + "' is not a folder");
+    return;
+  }
+  for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string rel = std::filesystem::relative(it->path(), root_, ec).generic_string();
+    if (!rel.empty() && rel.front() != '.') index_.push_back(std::move(rel));
+  }
+  std::sort(index_.begin(), index_.end());
+}
+
+bool AssetCatalog::Exists(std::string_view address) const {
+  return std::binary_search(index_.begin(), index_.end(), address, std::less<>());
+}
+
+std::vector<std::string> AssetCatalog::List(std::string_view folder) const {
+  std::string prefix(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  std::vector<std::string> out;
+  auto it = std::lower_bound(index_.begin(), index_.end(), prefix);
+  for (; it != index_.end() && it->compare(0, prefix.size(), prefix) == 0; ++it) out.push_back(*it);
+  return out;
+}
+
+std::shared_ptr<Completion<LoadResult>> AssetCatalog::Read(std::string address, bool decodeImage) {
+  auto completion = std::make_shared<Completion<LoadResult>>();
+  std::string why;
+  if (!IsSafeAddress(address, why)) {
+    Log::Error("asset address refused (" + why + "): '" + address + "'");
+    completion->Reject();
+    return completion;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({address, root_ / address, decodeImage, completion});
+    ++busy_;
+  }
+  wake_.notify_one();
+  return completion;
+}
+
+AssetCatalog::Done AssetCatalog::Run(Job job) {
+  Done done{std::move(job), {}, {}};
+  std::ifstream in(done.job.path, std::ios::binary);
+  if (!in) {
+    done.error = "no such asset";
+    return done;
+  }
+  auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    done.error = "read error";
+    return done;
+  }
+  if (done.job.decodeImage) {
+    auto image = std::make_shared<PixelImage>();
+    if (!DecodeImage(bytes->data(), bytes->size(), *image, done.error)) return done;
+    done.result.image = std::move(image);
+  }
+  done.result.bytes = std::move(bytes);
+  return done;
+}
+
+void AssetCatalog::WorkerLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Done done = Run(std::move(job));
+    lock.lock();
+    done_.push_back(std::move(done));
+    --busy_;
+    idle_.notify_all();
+  }
+}
+
+void AssetCatalog::Deliver() {
+  {
+    std::unique_lock lock(mutex_);
+    if (deterministic_) idle_.wait(lock, [this] { return busy_ == 0; });
+    delivering_.swap(done_);
+  }
+  for (Done& d : delivering_) {
+    if (d.error.empty()) {
+      d.job.completion->Resolve(std::move(d.result));
+    } else {
+      Log::Error("cannot load asset '" + d.job.address + "': " + d.error);
+      d.job.completion->Reject();
+    }
+  }
+  delivering_.clear();
+}
+
+size_t AssetCatalog::InFlight() const {
+  std::lock_guard lock(mutex_);
+  return busy_ + done_.size();
+}
+
+// --- Typed loads -------------------------------------------------------------------------
+
+Async<Bytes> AssetCatalog::LoadBytes(std::string address) {
+  const LoadResult r = co_await Read(address, false);
+  co_return r.bytes;
+}
+
+Async<std::string> AssetCatalog::LoadText(std::string address) {
+  const LoadResult r = co_await Read(address, false);
+  co_return std::string(r.bytes->begin(), r.bytes->end());
+}
+
+Async<std::shared_ptr<Texture>> AssetCatalog::LoadTexture(std::string address, IRenderBackend& backend) {
+  const LoadResult r = co_await Read(address, true);
+  co_return backend.CreateTexture(*r.image);
+}
+
+Async<std::shared_ptr<SpriteAtlas>> AssetCatalog::LoadAtlas(std::string jsonAddress, std::string imageAddress,
+                                                             IRenderBackend& backend) {
+  auto textRead = Read(jsonAddress, false);
+  auto imageRead = Read(imageAddress, true);
+  const LoadResult text = co_await textRead;
+  const LoadResult image = co_await imageRead;
+  auto atlas = std::make_shared<SpriteAtlas>(std::filesystem::path(jsonAddress).stem().string());
+  std::string error;
+  if (!atlas->Parse(std::string(text.bytes->begin(), text.bytes->end()), backend.CreateTexture(*image.image), error)) {
+    const std::string message = "cannot load atlas '" + jsonAddress + "': " + error;
+    co_await Fail{message};
+  }
+  co_return atlas;
+}
+
+Async<std::shared_ptr<FontAsset>> AssetCatalog::LoadFont(std::string address, int faceIndex) {
+  const LoadResult r = co_await Read(address, false);
+  auto font = std::make_shared<FontAsset>(std::filesystem::path(address).stem().string(), r.bytes, faceIndex);
+  if (!font->IsValid()) {
+    const std::string message = "cannot load font '" + address + "'";
+    co_await Fail{message};
+  }
+  co_return font;
+}
+
+Async<std::shared_ptr<AudioClip>> AssetCatalog::LoadAudio(std::string address, IAudioBackend& backend) {
+  const LoadResult r = co_await Read(address, false);
+  std::string error;
+  auto clip = backend.Decode(std::filesystem::path(address).stem().string(), *r.bytes, error);
+  if (!clip) {
+    const std::string message = "cannot load sound '" + address + "': " + error;
+    co_await Fail{message};
+  }
+  co_return clip;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The asset catalog: a folder tree under one root, addressed by relative paths such as
+// "Template/Game/Bird.json". Files are read on a background thread and delivered on the
+// main thread in the platform-events stage of a later tick; in deterministic mode (the
+// headless harness) every read started in one tick is delivered at the start of the next.
+//
+// An address that is absolute, contains "..", a backslash or an empty segment would leave
+// the root: it is refused with an error and nothing is read.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/render/Font.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/Completion.h"
+
+namespace engine {
+
+using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+
+struct LoadResult {
+  Bytes bytes;
+  std::shared_ptr<PixelImage> image;  // for picture loads
+};
+
+class AssetCatalog {
+ public:
+  AssetCatalog(std::filesystem::path root, bool deterministic);
+  ~AssetCatalog();
+  AssetCatalog(const AssetCatalog&) = delete;
+  AssetCatalog& operator=(const AssetCatalog&) = delete;
+  static AssetCatalog* Current();
+
+  const std::filesystem::path& Root() const { return root_; }
+  static bool IsSafeAddress(std::string_view address, std::string& why);
+
+  // The index of every file under the root, made when the catalog opens.
+  void Rescan();
+  bool Exists(std::string_view address) const;
+  // Every address under a folder address (with or without the trailing '/'), sorted.
+  std::vector<std::string> List(std::string_view folder) const;
+  size_t FileCount() const { return index_.size(); }
+
+  // Loads. A failure is logged once with the address and ends the awaiting chain.
+  Async<Bytes> LoadBytes(std::string address);
+  Async<std::string> LoadText(std::string address);
+  Async<std::shared_ptr<Texture>> LoadTexture(std::string address, IRenderBackend& backend);
+  // An atlas: the JSON rectangles at jsonAddress cut the picture at imageAddress.
+  Async<std::shared_ptr<SpriteAtlas>> LoadAtlas(std::string jsonAddress, std::string imageAddress,
+                                                IRenderBackend& backend);
+  Async<std::shared_ptr<FontAsset>> LoadFont(std::string address, int faceIndex = 0);
+  Async<std::shared_ptr<AudioClip>> LoadAudio(std::string address, IAudioBackend& backend);
+
+  // Starts a read; the completion settles on the main thread (Deliver).
+  std::shared_ptr<Completion<LoadResult>> Read(std::string address, bool decodeImage);
+  // Platform-events stage: hand finished reads to their awaiters.
+  void Deliver();
+  size_t InFlight() const;
+
+ private:
+  struct Job {
+    std::string address;
+    std::filesystem::path path;
+    bool decodeImage;
+    std::shared_ptr<Completion<LoadResult>> completion;
+  };
+  struct Done {
+    Job job;
+    LoadResult result;
+    std::string error;
+  };
+  void WorkerLoop();
+  static Done Run(Job job);
+
+  std::filesystem::path root_;
+  bool deterministic_;
+  std::vector<std::string> index_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  std::vector<Done> delivering_;
+  size_t busy_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+  AssetCatalog* previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Application lifecycle events from the platform: the window (minimise, restore, focus,
+// close) or the harness (pause, resume, focus, blur, quit). Queued and delivered in the
+// platform-events stage; Quit is delivered at once, since nothing may come after it.
+#include <vector>
+
+#include "engine/core/SafeList.h"
+
+namespace engine {
+
+enum class LifecycleEvent { Pause, Resume, FocusGained, FocusLost, Quit };
+
+class ILifecycleListener {
+ public:
+  virtual ~ILifecycleListener() = default;
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationFocus(bool focused) { (void)focused; }
+  virtual void OnApplicationQuit() {}
+};
+
+class Lifecycle {
+ public:
+  Lifecycle();
+  ~Lifecycle();
+  static Lifecycle* Current();
+
+  void Add(ILifecycleListener& l) { listeners_.Add(&l); }
+  void Remove(ILifecycleListener& l) { listeners_.Remove(&l); }
+  void Post(LifecycleEvent e);
+  void Dispatch();
+  bool IsPaused() const { return paused_; }
+  bool QuitRequested() const { return quit_; }
+
+ private:
+  void Deliver(LifecycleEvent e);
+  SafeList<ILifecycleListener> listeners_;
+  std::vector<LifecycleEvent> queue_;
+  std::vector<LifecycleEvent> delivering_;
+  bool paused_ = false;
+  bool quit_ = false;
+  Lifecycle* previous_;
+};
+
+}  // namespace engine

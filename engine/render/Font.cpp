@@ -1,0 +1,42 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+FontLibrary::FontLibrary() {
+  if (TTF_Init() != 0) Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() { TTF_Quit(); }
+
+FontAsset::FontAsset(std::string name, std::shared_ptr<const std::vector<unsigned char>> bytes, int faceIndex)
+    : name_(std::move(name)), bytes_(std::move(bytes)), faceIndex_(faceIndex) {}
+
+FontAsset::~FontAsset() {
+  if (TTF_WasInit())
+    for (auto& [size, face] : faces_) TTF_CloseFont(static_cast<TTF_Font*>(face));
+}
+
+void* FontAsset::Face(int pixelSize) {
+  if (invalid_ || !bytes_ || bytes_->empty()) return nullptr;
+  if (pixelSize < 1) pixelSize = 1;
+  auto it = faces_.find(pixelSize);
+  if (it != faces_.end()) return it->second;
+  if (!TTF_WasInit()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
+  TTF_Font* face = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
+  if (!face) {
+    invalid_ = true;
+    Log::Error("font '" + name_ + "' cannot be read: " + TTF_GetError());
+    return nullptr;
+  }
+  faces_[pixelSize] = face;
+  return face;
+}
+
+bool FontAsset::IsValid() { return Face(16) != nullptr; }
+
+}  // namespace engine

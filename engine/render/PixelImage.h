@@ -1,0 +1,26 @@
+#pragma once
+// Pixels in memory: 8-bit RGBA, not premultiplied, rows top to bottom.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+
+  PixelImage() = default;
+  PixelImage(int w, int h) : width(w), height(h), rgba(size_t(w) * size_t(h) * 4, 0) {}
+  uint8_t* At(int x, int y) { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
+  const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y) * size_t(width) + size_t(x)) * 4; }
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// PNG through SDL_image. Decoding returns false (and fills error) for anything that is
+// not a readable picture.
+bool DecodeImage(const void* data, size_t size, PixelImage& out, std::string& error);
+bool SavePng(const PixelImage& image, const std::string& path, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// What the renderer needs from a graphics backend: textures, textured triangles with
+// vertex colours in screen pixels, a clip rectangle, and reading the frame back.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec2 position;  // screen pixels, y down
+  Color color;
+  Vec2 uv;
+};
+
+class IRenderBackend {
+ public:
+  virtual ~IRenderBackend() = default;
+  virtual std::shared_ptr<Texture> CreateTexture(const PixelImage& image) = 0;
+  // False for the null backend: text is measured but not rasterized.
+  virtual bool WantsPixels() const = 0;
+  virtual Vec2i OutputSize() const = 0;
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
+  // nullptr: no clipping. Screen pixels.
+  virtual void SetClip(const RectF* rect) = 0;
+  virtual void EndFrame() = 0;
+  virtual bool ReadPixels(PixelImage& out) = 0;
+};
+
+// Draws nothing; keeps texture sizes so layout and hit tests behave as with pictures.
+class NullRenderBackend final : public IRenderBackend {
+ public:
+  explicit NullRenderBackend(Vec2i size) : size_(size) {}
+  std::shared_ptr<Texture> CreateTexture(const PixelImage& image) override {
+    return std::make_shared<Texture>(image.width, image.height);
+  }
+  bool WantsPixels() const override { return false; }
+  Vec2i OutputSize() const override { return size_; }
+  void SetOutputSize(Vec2i size) { size_ = size; }
+  void BeginFrame(Color) override {}
+  void DrawTriangles(const Texture*, const Vertex*, int, const int*, int indexCount) override {
+    trianglesDrawn_ += indexCount / 3;
+  }
+  void SetClip(const RectF*) override {}
+  void EndFrame() override {}
+  bool ReadPixels(PixelImage&) override { return false; }
+  long TrianglesDrawn() const { return trianglesDrawn_; }
+
+ private:
+  Vec2i size_;
+  long trianglesDrawn_ = 0;
+};
+
+}  // namespace engine

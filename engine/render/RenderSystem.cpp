@@ -1,0 +1,195 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+RenderSystem* gCurrent = nullptr;
+}
+
+// --- Camera ------------------------------------------------------------------------------
+
+Camera* Camera::Main() { return gCurrent ? gCurrent->MainCamera() : nullptr; }
+
+Affine2D Camera::WorldToScreenMatrix(Vec2i screen) const {
+  const float ppu = PixelsPerUnit(screen);
+  const Vec3 c = Object().Position();
+  // x' = (x - cx) * ppu + W/2; y' = H/2 - (y - cy) * ppu
+  return {ppu, 0, 0, -ppu, float(screen.x) * 0.5f - c.x * ppu, float(screen.y) * 0.5f + c.y * ppu};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 world, Vec2i screen) const { return WorldToScreenMatrix(screen).Apply(world.XY()); }
+
+Vec3 Camera::ScreenToWorld(Vec2 p, Vec2i screen) const {
+  const Vec2 w = WorldToScreenMatrix(screen).Inverse().Apply(p);
+  return {w.x, w.y, 0};
+}
+
+void Camera::OnEnable() {
+  if (gCurrent) gCurrent->AddCamera(*this);
+}
+void Camera::OnDisable() {
+  if (gCurrent) gCurrent->RemoveCamera(*this);
+}
+
+// --- Renderer ----------------------------------------------------------------------------
+
+void Renderer::OnEnable() {
+  if (gCurrent) gCurrent->Add(*this);
+}
+void Renderer::OnDisable() {
+  if (gCurrent) gCurrent->Remove(*this);
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+  if (!sprite || color.a <= 0) return;
+  ctx.SpriteQuad(*sprite, ctx.worldToScreen * Object().WorldMatrix(), color, flipX, flipY);
+}
+
+// --- RenderContext -----------------------------------------------------------------------
+
+void RenderContext::Quad(const Texture* texture, const Vec2 c[4], RectF r, Color color) {
+  const float tw = texture ? float(texture->Width()) : 1.0f;
+  const float th = texture ? float(texture->Height()) : 1.0f;
+  const float u0 = r.x / tw, v0 = r.y / th, u1 = (r.x + r.w) / tw, v1 = (r.y + r.h) / th;
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({c[0], color, {u0, v1}});
+  vertices_.push_back({c[1], color, {u1, v1}});
+  vertices_.push_back({c[2], color, {u1, v0}});
+  vertices_.push_back({c[3], color, {u0, v0}});
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+  Flush(texture);
+}
+
+void RenderContext::Flush(const Texture* texture) {
+  if (indices_.empty()) return;
+  backend_.DrawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                         static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void RenderContext::SpriteQuad(const Sprite& s, const Affine2D& m, Color color, bool flipX, bool flipY) {
+  const Vec2 size = s.SizeInUnits();
+  float x0 = -s.pivot.x * size.x, x1 = x0 + size.x;
+  float y0 = -s.pivot.y * size.y, y1 = y0 + size.y;
+  if (flipX) std::swap(x0, x1);
+  if (flipY) std::swap(y0, y1);
+  const Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+  Quad(s.texture.get(), corners, s.rect, color);
+}
+
+void RenderContext::SlicedSprite(const Sprite& s, const Affine2D& m, Vec2 size, Color color) {
+  if (!s.HasBorder()) {
+    Sprite stretched = s;
+    stretched.pixelsPerUnit = 1;
+    const Affine2D scale = Affine2D::Scale({size.x / s.rect.w, size.y / s.rect.h});
+    SpriteQuad(stretched, m * scale, color);
+    return;
+  }
+  const float ppu = s.pixelsPerUnit;
+  // Borders in units, shrunk together when the target is smaller than both borders.
+  float l = s.border[0] / ppu, b = s.border[1] / ppu, r = s.border[2] / ppu, t = s.border[3] / ppu;
+  const float fx = (l + r) > size.x && l + r > 0 ? size.x / (l + r) : 1.0f;
+  const float fy = (b + t) > size.y && b + t > 0 ? size.y / (b + t) : 1.0f;
+  l *= fx; r *= fx; b *= fy; t *= fy;
+  const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
+  const float xs[4] = {x0, x0 + l, x0 + size.x - r, x0 + size.x};
+  const float ys[4] = {y0, y0 + b, y0 + size.y - t, y0 + size.y};
+  const float us[4] = {s.rect.x, s.rect.x + s.border[0], s.rect.x + s.rect.w - s.border[2], s.rect.x + s.rect.w};
+  // Texture rows run downwards: the bottom of the picture is the largest v.
+  const float vs[4] = {s.rect.y + s.rect.h, s.rect.y + s.rect.h - s.border[1], s.rect.y + s.border[3], s.rect.y};
+  for (int iy = 0; iy < 3; ++iy) {
+    for (int ix = 0; ix < 3; ++ix) {
+      if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
+      const Vec2 c[4] = {m.Apply({xs[ix], ys[iy]}), m.Apply({xs[ix + 1], ys[iy]}), m.Apply({xs[ix + 1], ys[iy + 1]}),
+                         m.Apply({xs[ix], ys[iy + 1]})};
+      const RectF texRect{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
+      Quad(s.texture.get(), c, texRect, color);
+    }
+  }
+}
+
+// --- RenderSystem ------------------------------------------------------------------------
+
+RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend) : previous_(gCurrent) {
+  gCurrent = this;
+  items_.reserve(512);
+  overlayOrder_.reserve(16);
+  ReplaceBackend(std::move(backend));
+}
+
+RenderSystem::~RenderSystem() {
+  context_.reset();
+  white_.reset();
+  backend_.reset();
+  gCurrent = previous_;
+}
+
+RenderSystem* RenderSystem::Current() { return gCurrent; }
+
+void RenderSystem::ReplaceBackend(std::unique_ptr<IRenderBackend> backend) {
+  context_.reset();
+  white_.reset();
+  backend_ = std::move(backend);
+  PixelImage white(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), uint8_t(255));
+  white_ = backend_->CreateTexture(white);
+  context_ = std::make_unique<RenderContext>(*backend_, *white_);
+}
+
+Camera* RenderSystem::MainCamera() const {
+  for (Camera* c : cameras_.Items())
+    if (c && c->IsActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void RenderSystem::Render() {
+  Camera* camera = MainCamera();
+  RenderContext& ctx = *context_;
+  ctx.screen = screen_;
+  backend_->BeginFrame(camera ? camera->background : Color{0, 0, 0, 1});
+  items_.clear();
+  drawn_ = 0;
+  if (camera) {
+    ctx.worldToScreen = camera->WorldToScreenMatrix(screen_);
+    for (Renderer* r : renderers_.Items()) {
+      if (!r || !r->IsActiveAndEnabled()) continue;
+      const SceneObject& o = r->Object();
+      Item item{r->sortingLayer, r->orderInLayer, o.InstanceId(), r->sortingLayer, r->orderInLayer,
+                o.Position().z, o.InstanceId(), r};
+      if (const SortingGroup* g = o.GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
+        item.groupLayer = g->sortingLayer;
+        item.groupOrder = g->orderInLayer;
+        item.groupId = g->Object().InstanceId();
+      }
+      items_.push_back(item);
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+      if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+      if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+      if (a.groupId != b.groupId) return a.groupId < b.groupId;
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;  // farther first
+      return a.id < b.id;
+    });
+    for (const Item& item : items_) item.renderer->Draw(ctx);
+    drawn_ = items_.size();
+  }
+  overlayOrder_.assign(overlays_.Items().begin(), overlays_.Items().end());
+  std::erase(overlayOrder_, nullptr);
+  std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
+                   [](const IOverlay* a, const IOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+  for (IOverlay* o : overlayOrder_) o->DrawOverlay(ctx);
+  backend_->SetClip(nullptr);
+  backend_->EndFrame();
+}
+
+bool RenderSystem::Capture(PixelImage& out) { return backend_->ReadPixels(out); }
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Base of everything drawn in the world: a sorting layer and an order within it. While
+// enabled and active it is on the render system's list.
+#include "engine/render/RenderContext.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Renderer : public Component {
+ public:
+  int sortingLayer = 0;  // SortingLayers::Order of the layer's name
+  int orderInLayer = 0;
+
+  virtual void Draw(RenderContext& ctx) = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Draws on top of the world, in OverlayOrder (canvases).
+class IOverlay {
+ public:
+  virtual ~IOverlay() = default;
+  virtual int OverlayOrder() const = 0;
+  virtual void DrawOverlay(RenderContext& ctx) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(int w, int h, SDL_Texture* t, std::shared_ptr<bool> alive)
+      : Texture(w, h), texture(t), alive_(std::move(alive)) {}
+  ~SdlTexture() override {
+    if (*alive_) SDL_DestroyTexture(texture);
+  }
+  SDL_Texture* texture;
+
+ private:
+  std::shared_ptr<bool> alive_;
+};
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(Vec2i size) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    Log::Error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    Log::Error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto backend = std::make_unique<SdlRenderBackend>(r);
+  backend->surface_ = surface;
+  backend->ownsRenderer_ = true;
+  return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  *alive_ = false;
+  if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> SdlRenderBackend::CreateTexture(const PixelImage& image) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!t) {
+    Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+    return std::make_shared<Texture>(image.width, image.height);
+  }
+  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return std::make_shared<SdlTexture>(image.width, image.height, t, alive_);
+}
+
+Vec2i SdlRenderBackend::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, const Vertex* v, int count, const int* indices,
+                                     int indexCount) {
+  scratch_.resize(sizeof(SDL_Vertex) * size_t(count));
+  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+  for (int i = 0; i < count; ++i) {
+    out[i].position = {v[i].position.x, v[i].position.y};
+    out[i].color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
+    out[i].tex_coord = {v[i].uv.x, v[i].uv.y};
+  }
+  const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
+  SDL_RenderGeometry(renderer_, sdlTexture ? sdlTexture->texture : nullptr, out, count, indices, indexCount);
+}
+
+void SdlRenderBackend::SetClip(const RectF* rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{int(std::floor(rect->x)), int(std::floor(rect->y)), int(std::ceil(rect->w)),
+                   int(std::ceil(rect->h))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::EndFrame() {
+  if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::ReadPixels(PixelImage& out) {
+  const Vec2i size = OutputSize();
+  out = PixelImage(size.x, size.y);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(), size.x * 4) != 0) {
+    Log::Error(std::string("cannot read the frame: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

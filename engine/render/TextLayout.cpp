@@ -1,0 +1,245 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/RichText.h"
+
+namespace engine {
+
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char n = byte(i + size_t(k));
+    if ((n >> 6) != 0x2) {
+      i += size_t(k);
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (n & 0x3F);
+  }
+  i += size_t(extra) + 1;
+  return cp;
+}
+
+bool IsWrapAnywhere(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+namespace {
+
+struct Token {
+  std::string text;  // empty for a sprite or a line break
+  int span;
+  float width = 0;
+  bool space = false;
+  bool newline = false;
+  int sprite = -1;
+};
+
+void Tokenize(const std::vector<RichSpan>& spans, std::vector<Token>& out) {
+  for (int si = 0; si < static_cast<int>(spans.size()); ++si) {
+    const RichSpan& span = spans[size_t(si)];
+    if (span.sprite >= 0) {
+      out.push_back({"", si, 0, false, false, span.sprite});
+      continue;
+    }
+    std::string word;
+    const auto endWord = [&] {
+      if (!word.empty()) out.push_back({word, si});
+      word.clear();
+    };
+    const std::string& t = span.text;
+    for (size_t i = 0; i < t.size();) {
+      const size_t start = i;
+      const char32_t cp = NextCodePoint(t, i);
+      const std::string bytes = t.substr(start, i - start);
+      if (cp == '\n') {
+        endWord();
+        out.push_back({"", si, 0, false, true});
+      } else if (cp == ' ') {
+        endWord();
+        out.push_back({" ", si, 0, true});
+      } else if (IsWrapAnywhere(cp)) {
+        endWord();
+        out.push_back({bytes, si});
+      } else {
+        word += bytes;
+      }
+    }
+    endWord();
+  }
+}
+
+TTF_Font* FaceFor(FontAsset* font, float size) {
+  return font ? static_cast<TTF_Font*>(font->Face(static_cast<int>(std::lround(size)))) : nullptr;
+}
+
+float Measure(TTF_Font* face, const std::string& text) {
+  int w = 0, h = 0;
+  if (face && !text.empty()) TTF_SizeUTF8(face, text.c_str(), &w, &h);
+  return float(w);
+}
+
+std::shared_ptr<Texture> Rasterize(TTF_Font* face, const std::string& text, IRenderBackend& backend) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return nullptr;
+  PixelImage image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                size_t(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return backend.CreateTexture(image);
+}
+
+}  // namespace
+
+void TextLayout::Update(std::string_view text, const TextStyle& style, IRenderBackend& backend) {
+  if (built_ && text == text_ && style == style_) return;
+  text_.assign(text);
+  style_ = style;
+  built_ = true;
+  Build(backend);
+}
+
+void TextLayout::Build(IRenderBackend& backend) {
+  pieces_.clear();
+  size_ = {};
+  lines_ = 0;
+  FontAsset* font = style_.font.get();
+  const std::vector<RichSpan> spans = ParseRichText(text_, style_.color, style_.size, style_.richText);
+  std::vector<Token> tokens;
+  Tokenize(spans, tokens);
+  if (tokens.empty()) return;
+
+  for (Token& t : tokens) {
+    const RichSpan& span = spans[size_t(t.span)];
+    if (t.sprite >= 0)
+      t.width = span.size;  // inline sprites are as wide as the text is high
+    else if (!t.newline)
+      t.width = Measure(FaceFor(font, span.size), t.text);
+  }
+
+  // Greedy line breaking.
+  struct Line {
+    size_t begin, end;
+    float width, ascent, height;
+  };
+  std::vector<Line> lines;
+  size_t begin = 0;
+  float width = 0;
+  const auto close = [&](size_t end) {
+    // Trailing spaces do not count towards the width of a line.
+    size_t last = end;
+    float w = width;
+    while (last > begin && tokens[last - 1].space) w -= tokens[--last].width;
+    float ascent = 0, height = 0;
+    for (size_t k = begin; k < end; ++k) {
+      const float size = spans[size_t(tokens[k].span)].size;
+      TTF_Font* face = FaceFor(font, size);
+      ascent = std::max(ascent, face ? float(TTF_FontAscent(face)) : size * 0.8f);
+      height = std::max(height, face ? float(TTF_FontLineSkip(face)) : size * 1.2f);
+    }
+    if (height == 0) {
+      TTF_Font* face = FaceFor(font, style_.size);
+      ascent = face ? float(TTF_FontAscent(face)) : style_.size * 0.8f;
+      height = face ? float(TTF_FontLineSkip(face)) : style_.size * 1.2f;
+    }
+    lines.push_back({begin, last, w, ascent, height * style_.lineSpacing});
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.newline) {
+      close(i);
+      begin = i + 1;
+      width = 0;
+      continue;
+    }
+    if (style_.maxWidth > 0 && width + t.width > style_.maxWidth && i > begin && !t.space) {
+      close(i);
+      begin = i;
+      width = 0;
+    }
+    if (t.space && i == begin && !lines.empty()) {  // no leading space after a wrap
+      begin = i + 1;
+      continue;
+    }
+    width += t.width;
+  }
+  close(tokens.size());
+
+  float y = 0;
+  std::vector<size_t> firstPiece;
+  for (const Line& line : lines) {
+    size_.x = std::max(size_.x, line.width);
+    firstPiece.push_back(pieces_.size());
+    float x = 0;
+    pieces_.reserve(pieces_.size() + (line.end - line.begin));
+    size_t k = line.begin;
+    while (k < line.end) {
+      const Token& t = tokens[k];
+      const RichSpan& span = spans[size_t(t.span)];
+      if (t.sprite >= 0) {
+        TextPiece p;
+        p.sprite = style_.sprites ? style_.sprites->At(size_t(t.sprite)) : nullptr;
+        p.rect = {x, y + line.ascent - span.size * 0.85f, span.size, span.size};
+        p.color = Color::White() * Color{1, 1, 1, span.color.a};
+        if (p.sprite) pieces_.push_back(p);
+        x += t.width;
+        ++k;
+        continue;
+      }
+      // Join the tokens of one style into a run.
+      std::string run;
+      float runWidth = 0;
+      size_t j = k;
+      while (j < line.end && tokens[j].sprite < 0 && tokens[j].span == t.span) {
+        run += tokens[j].text;
+        runWidth += tokens[j].width;
+        ++j;
+      }
+      TTF_Font* face = FaceFor(font, span.size);
+      TextPiece p;
+      p.text = run;
+      p.color = span.color;
+      const float ascent = face ? float(TTF_FontAscent(face)) : span.size * 0.8f;
+      const float height = face ? float(TTF_FontHeight(face)) : span.size;
+      p.rect = {x, y + line.ascent - ascent, runWidth, height};
+      if (face && backend.WantsPixels()) {
+        p.texture = Rasterize(face, run, backend);
+        if (p.texture) p.rect.w = float(p.texture->Width()), p.rect.h = float(p.texture->Height());
+      }
+      pieces_.push_back(std::move(p));
+      x += runWidth;
+      k = j;
+    }
+    y += line.height;
+  }
+  size_.y = y;
+  lines_ = static_cast<int>(lines.size());
+  // Shift each line for its alignment within the widest line.
+  firstPiece.push_back(pieces_.size());
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const float shift = style_.align == TextAlign::Left     ? 0
+                        : style_.align == TextAlign::Center ? (size_.x - lines[l].width) * 0.5f
+                                                            : size_.x - lines[l].width;
+    for (size_t k = firstPiece[l]; k < firstPiece[l + 1]; ++k) pieces_[k].rect.x += shift;
+  }
+}
+
+}  // namespace engine

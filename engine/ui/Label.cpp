@@ -1,0 +1,31 @@
+#include "engine/ui/Label.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextRenderer.h"
+
+namespace engine {
+
+const TextLayout& Label::Layout(IRenderBackend& backend, float width) {
+  TextStyle s = style;
+  s.maxWidth = wrap ? width : 0;
+  // The label's colour is the base of untagged text; its alpha is applied when drawing,
+  // so a fade does not lay the text out again.
+  s.color = {color.r, color.g, color.b, 1};
+  layout_.Update(text, s, backend);
+  return layout_;
+}
+
+void Label::DrawUi(RenderContext& ctx, const Affine2D& m, const RectF& r) {
+  const TextLayout& layout = Layout(ctx.Backend(), r.w);
+  const Vec2 size = layout.Size();
+  const float x = style.align == TextAlign::Left     ? r.x
+                  : style.align == TextAlign::Center ? r.x + (r.w - size.x) * 0.5f
+                                                     : r.x + r.w - size.x;
+  const float top = style.valign == TextVAlign::Top      ? r.y + r.h
+                    : style.valign == TextVAlign::Middle ? r.y + (r.h + size.y) * 0.5f
+                                                         : r.y + size.y;
+  // Layout units run down from the block's top-left corner; canvas units run up.
+  DrawTextLayout(ctx, layout, m * Affine2D{1, 0, 0, -1, x, top}, stateTint * Color{1, 1, 1, color.a});
+}
+
+}  // namespace engine

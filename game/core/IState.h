@@ -1,0 +1,43 @@
+#pragma once
+// The shape of every state machine of the game: a context holds one fresh state object
+// at a time; switching ends the old state, then starts the new one.
+#include <memory>
+#include <vector>
+
+namespace game {
+
+// The owner a state acts on; a marker with no operations.
+class IStateObject {
+ public:
+  virtual ~IStateObject() = default;
+};
+
+class IState {
+ public:
+  explicit IState(IStateObject* stateObject) : StateObject(stateObject) {}
+  virtual ~IState() = default;
+  virtual void StateStart() = 0;
+  virtual void StateUpdate() = 0;
+  virtual void StateEnd() = 0;
+
+  IStateObject* StateObject;
+};
+
+class IStateContext {
+ public:
+  virtual ~IStateContext() = default;
+
+  // Ends the current state (if any), then installs and starts the new one (if any).
+  void SetState(std::unique_ptr<IState> state);
+  void StateUpdate();
+  IState* State() const { return state_.get(); }
+
+ private:
+  // A state often switches the machine from inside its own step; it is kept alive until
+  // that step has returned.
+  std::unique_ptr<IState> state_;
+  std::vector<std::unique_ptr<IState>> retired_;
+  int depth_ = 0;
+};
+
+}  // namespace game
