@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+struct OptionInfo {
+  const char* name;
+  const char* argument;  // nullptr: a flag
+  const char* help;
+};
+
+constexpr OptionInfo kOptions[] = {
+    {"--headless", nullptr, "no window, no audio device; the null renderer unless --render"},
+    {"--render", nullptr, "draw every frame with the software renderer (needed for screenshot)"},
+    {"--script", "FILE", "run the scenario in FILE ('-' for standard input), then exit"},
+    {"--data-dir", "DIR", "persistent data folder (settings store, save files, analytics log, screenshot)"},
+    {"--dev", nullptr, "development mode: save slots as plain files"},
+    {"--seed", "N", "seed of every random draw (default: from the clock)"},
+    {"--now", "TIME", "start the virtual wall clock at an ISO 8601 time with offset (default: real now)"},
+    {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--lang", "CODE", "system language as a locale code (en_US, zh_TW, zh_CN, ja_JP)"},
+    {"--dump", "FILE", "write the state dump when the run ends"},
+    {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
+    {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
+    {"--help", nullptr, "show this help and exit"},
+};
+
+bool ParseScreen(const std::string& text, engine::Vec2i& out) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  auto a = std::from_chars(text.data(), text.data() + x, w);
+  auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  if (a.ec != std::errc() || a.ptr != text.data() + x || b.ec != std::errc() || b.ptr != text.data() + text.size())
+    return false;
+  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+  out = {w, h};
+  return true;
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string out = "usage: featherloop [options]\n\nOptions:\n";
+  for (const OptionInfo& o : kOptions) {
+    std::string left = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
+    left.resize(22, ' ');
+    out += left + o.help + "\n";
+  }
+  out += "\nWithout --headless the game opens its window. Exit status: 0 when a scenario ran to\n"
+         "its end with every expect holding, 1 when an expect failed, 2 for a script or\n"
+         "command-line error.\n";
+  return out;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const OptionInfo* info = nullptr;
+    for (const OptionInfo& k : kOptions)
+      if (a == k.name) info = &k;
+    if (!info) {
+      r.error = "unknown option '" + a + "' (see --help)";
+      return r;
+    }
+    std::string value;
+    if (info->argument) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs " + info->argument;
+        return r;
+      }
+      value = args[++i];
+    }
+    if (a == "--headless") o.headless = true;
+    else if (a == "--render") o.render = true;
+    else if (a == "--dev") o.dev = true;
+    else if (a == "--help") o.help = true;
+    else if (a == "--test-scene") o.testScene = true;
+    else if (a == "--script") o.script = value;
+    else if (a == "--data-dir") o.dataDir = value;
+    else if (a == "--dump") o.dump = value;
+    else if (a == "--catalog") o.catalog = value;
+    else if (a == "--lang") {
+      if (value.empty()) return r.error = "--lang needs a locale code such as en_US", r;
+      o.lang = value;
+    } else if (a == "--seed") {
+      uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || p != value.data() + value.size())
+        return r.error = "--seed needs a whole number, got '" + value + "'", r;
+      o.seed = seed;
+    } else if (a == "--now") {
+      o.now = engine::DateTime::ParseIso8601(value);
+      if (!o.now) return r.error = "--now needs an ISO 8601 time such as 2026-12-23T08:00:00+09:00, got '" + value + "'", r;
+    } else if (a == "--screen") {
+      if (!ParseScreen(value, o.screen)) return r.error = "--screen needs WxH (64 to 8192 each), got '" + value + "'", r;
+      o.screenGiven = true;
+    }
+  }
+  if (!o.script.empty() && !o.headless) r.error = "--script needs --headless";
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the featherloop executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool render = false;
+  std::string script;  // "-" for standard input
+  std::string dataDir;
+  bool dev = false;
+  std::optional<uint64_t> seed;
+  std::optional<engine::DateTime> now;
+  engine::Vec2i screen{1080, 1920};
+  bool screenGiven = false;
+  std::string lang;
+  std::string dump;
+  std::string catalog;
+  bool testScene = false;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

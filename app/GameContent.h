@@ -1,0 +1,23 @@
+#pragma once
+// What a run of the executable plays: it registers its scenes and templates on a fresh
+// engine, loads the first scene, and adds its own fields to the harness's state dump.
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+class GameContent {
+ public:
+  virtual ~GameContent() = default;
+  virtual void Install(engine::Engine& engine) = 0;
+  virtual void Dump(engine::Engine& engine, nlohmann::json& out) { (void)engine, (void)out; }
+};
+
+// The game's scenes. Until they exist the engine test scene stands in for them.
+std::unique_ptr<GameContent> MakeContent(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/GameInstance.h"
+
+#include <chrono>
+
+#include "game/core/Singleton.h"
+
+namespace app {
+
+std::filesystem::path GameInstance::CatalogFolder(const Options& options) {
+  if (!options.catalog.empty()) return options.catalog;
+  return FEATHERLOOP_DEFAULT_CATALOG;
+}
+
+GameInstance::GameInstance(InstanceSetup setup) {
+  engine::EngineConfig config;
+  config.catalogRoot = setup.catalog;
+  config.dataFolder = setup.dataFolder;
+  config.seed = setup.options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  config.deterministicLoads = setup.options.headless;
+  config.wallClock = std::move(setup.clock);
+  config.renderBackend = std::move(setup.renderer);
+  config.audioBackend = std::move(setup.audio);
+  config.device = engine::DeviceInfo::Detect(setup.options.screen);
+  if (!setup.options.lang.empty()) config.device.systemLanguage = engine::DeviceInfo::NormalizeLocale(setup.options.lang);
+  // Every service starts from nothing, as in a new process.
+  game::SingletonRegistry::ResetAll();
+  engine_ = std::make_unique<engine::Engine>(std::move(config));
+  content_ = MakeContent(setup.options);
+  content_->Install(*engine_);
+}
+
+GameInstance::~GameInstance() {
+  engine_->scenes.UnloadAll();
+  game::SingletonRegistry::ResetAll();
+  content_.reset();
+  engine_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// One run of the game, as a new process would have it: an engine with every service,
+// the content installed and its first scene loading. Destroying the instance drops
+// everything at once, writing nothing (what a killed process does); Quit first delivers
+// the quit event, so the save on quit runs.
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameContent.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+struct InstanceSetup {
+  Options options;
+  std::filesystem::path catalog;
+  std::filesystem::path dataFolder;
+  std::unique_ptr<engine::IWallClock> clock;
+  std::unique_ptr<engine::IRenderBackend> renderer;
+  std::unique_ptr<engine::IAudioBackend> audio;
+};
+
+class GameInstance {
+ public:
+  explicit GameInstance(InstanceSetup setup);
+  ~GameInstance();
+  GameInstance(const GameInstance&) = delete;
+  GameInstance& operator=(const GameInstance&) = delete;
+
+  engine::Engine& Engine() { return *engine_; }
+  GameContent& Content() { return *content_; }
+  void Quit() { engine_->lifecycle.Post(engine::LifecycleEvent::Quit); }
+
+  // The catalog the build assembled, unless --catalog names another.
+  static std::filesystem::path CatalogFolder(const Options& options);
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<GameContent> content_;
+};
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/GameInstance.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/storage/Files.h"
+
+namespace app {
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct SdlSession {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlSession() { SDL_Quit(); }
+};
+
+engine::Vec2i OutputSize(SDL_Renderer* r) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  return {w, h};
+}
+
+// Window coordinates to renderer pixels (they differ on high-density displays).
+engine::Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, int x, int y) {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  const engine::Vec2i out = OutputSize(renderer);
+  return {float(x) * float(out.x) / float(ww), float(y) * float(out.y) / float(wh)};
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+  SdlSession sdl;
+  if (!sdl.ok) {
+    std::cerr << "cannot start SDL: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  const engine::Vec2i size = options.screenGiven ? options.screen : engine::Vec2i{kWindowWidth, kWindowHeight};
+  SDL_Window* window = SDL_CreateWindow("Featherloop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::cerr << "cannot create a renderer: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window);
+    return 2;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  std::string error;
+  InstanceSetup setup;
+  setup.options = options;
+  setup.options.screen = OutputSize(renderer);
+  setup.catalog = GameInstance::CatalogFolder(options);
+  setup.dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+  if (setup.dataFolder.empty()) std::cerr << error << " (settings will not be kept)\n";
+  setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);
+  auto mixer = std::make_unique<engine::SdlMixerBackend>();
+  if (mixer->IsOpen()) setup.audio = std::move(mixer);
+  auto game = std::make_unique<GameInstance>(std::move(setup));
+  engine::Engine& e = game->Engine();
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) e.lifecycle.Post(engine::LifecycleEvent::Pause);
+          if (ev.window.event == SDL_WINDOWEVENT_RESTORED) e.lifecycle.Post(engine::LifecycleEvent::Resume);
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.lifecycle.Post(engine::LifecycleEvent::FocusGained);
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.lifecycle.Post(engine::LifecycleEvent::FocusLost);
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.SetScreenSize(OutputSize(renderer));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+          e.input.PushPointer(ev.type == SDL_MOUSEBUTTONDOWN ? engine::PointerAction::Down : engine::PointerAction::Up,
+                              0, ToPixels(window, renderer, ev.button.x, ev.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+          e.input.PushPointer(engine::PointerAction::Move, 0, ToPixels(window, renderer, ev.motion.x, ev.motion.y));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          const engine::Vec2i out = OutputSize(renderer);
+          const engine::Vec2 p{ev.tfinger.x * float(out.x), ev.tfinger.y * float(out.y)};
+          const auto action = ev.type == SDL_FINGERDOWN   ? engine::PointerAction::Down
+                              : ev.type == SDL_FINGERUP   ? engine::PointerAction::Up
+                                                          : engine::PointerAction::Move;
+          e.input.PushPointer(action, static_cast<int>(ev.tfinger.fingerId) + 1, p);
+          break;
+        }
+        case SDL_KEYDOWN:
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) e.input.PushBack();
+          break;
+        default: break;
+      }
+    }
+    if (!running) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = double(now - last) / frequency;
+    last = now;
+    e.Tick(dt);
+    if (!vsync) {
+      // Without vsync, cap the frame rate at 60.
+      const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    }
+  }
+  game->Quit();
+  game.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace app

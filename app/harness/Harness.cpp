@@ -1,0 +1,272 @@
+#include "app/harness/Harness.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/harness/StatePath.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app {
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+  now_ = options_.now ? *options_.now : engine::SystemWallClock().Now();
+}
+
+Harness::~Harness() { StopGame(false); }
+
+bool Harness::StartGame() {
+  InstanceSetup setup;
+  setup.options = options_;
+  setup.catalog = GameInstance::CatalogFolder(options_);
+  setup.dataFolder = dataFolder_;
+  auto clock = std::make_unique<engine::VirtualWallClock>(now_);
+  clock_ = clock.get();
+  setup.clock = std::move(clock);
+  if (options_.render) {
+    setup.renderer = engine::SdlRenderBackend::CreateOffscreen(options_.screen);
+    if (!setup.renderer) return false;
+  }
+  game_ = std::make_unique<GameInstance>(std::move(setup));
+  return true;
+}
+
+void Harness::StopGame(bool quit) {
+  if (!game_) return;
+  if (quit) game_->Quit();
+  game_.reset();
+  clock_ = nullptr;
+}
+
+void Harness::Frame() {
+  now_ = now_.AddSeconds(kStep);
+  clock_->Set(now_);
+  game_->Engine().Tick(kStep);
+}
+
+nlohmann::json Harness::Dump() {
+  nlohmann::json d = nlohmann::json::object();
+  d["now"] = now_.ToIso8601();
+  nlohmann::json errors = nlohmann::json::array();
+  for (const auto& line : log_.Lines())
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  if (game_) {
+    engine::Engine& e = game_->Engine();
+    d["frame"] = e.clock.FrameCount();
+    d["time"] = e.clock.Time();
+    d["screen"] = {{"width", e.Device().screenSize.x}, {"height", e.Device().screenSize.y}};
+    game_->Content().Dump(e, d);
+  }
+  d["errors"] = std::move(errors);
+  return d;
+}
+
+bool Harness::WriteDump(const std::string& path) {
+  std::string error;
+  if (!engine::WriteFileAtomic(path, Dump().dump(2) + "\n", error)) {
+    std::cerr << "cannot write the state dump: " << error << "\n";
+    return false;
+  }
+  return true;
+}
+
+void Harness::Report(const ScenarioCommand& c, const std::string& message) {
+  std::cerr << "line " << c.line << ": " << message << "\n";
+}
+
+bool Harness::ToScreen(float x, float y, engine::Vec2& out) {
+  engine::Engine& e = game_->Engine();
+  engine::Camera* cam = e.render.MainCamera();
+  if (!cam) return false;
+  out = cam->WorldToScreen({x, y, 0}, e.render.ScreenSize());
+  return true;
+}
+
+int Harness::Run() {
+  std::string text;
+  if (options_.script == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else if (!options_.script.empty()) {
+    auto file = engine::ReadWholeFile(options_.script);
+    if (!file) {
+      std::cerr << "cannot read the scenario '" << options_.script << "'\n";
+      return 2;
+    }
+    text = std::move(*file);
+  }
+  return RunText(text);
+}
+
+int Harness::RunText(const std::string& text) {
+  const ScenarioParse parse = ParseScenario(text);
+  if (!parse.error.empty()) {
+    std::cerr << parse.error << "\n";
+    return 2;
+  }
+  for (const ScenarioCommand& c : parse.commands) {
+    if (c.name == "screenshot" && !options_.render) {
+      Report(c, "screenshot needs --render");
+      return 2;
+    }
+  }
+  std::string error;
+  dataFolder_ = engine::ResolveDataFolder(options_.dataDir, error);
+  if (dataFolder_.empty()) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  if (!StartGame()) return 2;
+  for (const ScenarioCommand& c : parse.commands) {
+    const Outcome o = Execute(c);
+    if (o == Outcome::Error) return 2;
+    if (o == Outcome::End) break;
+  }
+  if (!options_.dump.empty() && !WriteDump(options_.dump)) return 2;
+  std::cout << "expects: " << (expects_ - failures_) << " held, " << failures_ << " failed\n";
+  return failures_ > 0 ? 1 : 0;
+}
+
+Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
+  engine::Engine& e = game_->Engine();
+  const auto& a = c.args;
+  const auto num = [&](size_t i) { return std::stod(a[i].text); };
+  const std::string& n = c.name;
+  if (n == "frames") {
+    for (long k = std::lround(num(0)); k > 0; --k) Frame();
+  } else if (n == "wait") {
+    const double start = e.clock.Time(), seconds = num(0);
+    // Guard against a stopped clock (time scale 0): at most a hundredfold of the frames.
+    for (long guard = std::lround(seconds * 6000) + 1; e.clock.Time() - start < seconds - 1e-9 && guard > 0; --guard)
+      Frame();
+  } else if (n == "until") {
+    return Until(c);
+  } else if (n == "clock") {
+    now_ = now_.AddSeconds(num(0));
+    clock_->Set(now_);
+  } else if (n == "pause" || n == "resume" || n == "focus" || n == "blur") {
+    using engine::LifecycleEvent;
+    e.lifecycle.Post(n == "pause"    ? LifecycleEvent::Pause
+                     : n == "resume" ? LifecycleEvent::Resume
+                     : n == "focus"  ? LifecycleEvent::FocusGained
+                                     : LifecycleEvent::FocusLost);
+    Frame();
+  } else if (n == "quit") {
+    StopGame(true);
+    return Outcome::End;
+  } else if (n == "restart" || n == "crash") {
+    StopGame(n == "restart");
+    if (!StartGame()) return Outcome::Error;
+  } else if (n == "down" || n == "move" || n == "up" || n == "tap" || n == "drag") {
+    return Pointer(c);
+  } else if (n == "press") {
+    return Press(c);
+  } else if (n == "back") {
+    e.input.PushBack();
+    Frame();
+  } else if (n == "screenshot") {
+    engine::PixelImage image;
+    std::string error;
+    if (!e.render.Capture(image) || !engine::SavePng(image, a[0].text, error)) {
+      Report(c, "cannot write the screenshot '" + a[0].text + "' " + error);
+      return Outcome::Error;
+    }
+  } else if (n == "dump") {
+    if (!WriteDump(a[0].text)) return Outcome::Error;
+  } else if (n == "expect") {
+    return Expect(c, a[0], a[1], a[2]);
+  } else if (n == "log") {
+    std::cout << c.rest << "\n";
+  }
+  return Outcome::Ok;
+}
+
+Harness::Outcome Harness::Pointer(const ScenarioCommand& c) {
+  engine::Engine& e = game_->Engine();
+  const auto& a = c.args;
+  std::vector<float> v;
+  for (const Token& t : a) v.push_back(std::stof(t.text));
+  engine::Vec2 p, q;
+  if (!ToScreen(v[0], v[1], p)) {
+    Report(c, "no camera to place the pointer with");
+    return Outcome::Error;
+  }
+  using engine::PointerAction;
+  if (c.name == "down") e.input.PushPointer(PointerAction::Down, 0, p);
+  if (c.name == "move") e.input.PushPointer(PointerAction::Move, 0, p);
+  if (c.name == "up") e.input.PushPointer(PointerAction::Up, 0, p);
+  if (c.name == "tap") {
+    e.input.PushPointer(PointerAction::Down, 0, p);
+    e.input.PushPointer(PointerAction::Up, 0, p);
+  }
+  if (c.name == "drag") {
+    ToScreen(v[2], v[3], q);
+    const double seconds = v.size() > 4 ? v[4] : 0.3;
+    const long steps = std::max(1L, std::lround(seconds / kStep));
+    e.input.PushPointer(PointerAction::Down, 0, p);
+    Frame();
+    for (long k = 1; k <= steps; ++k) {
+      const float t = float(k) / float(steps);
+      e.input.PushPointer(PointerAction::Move, 0, p + (q - p) * t);
+      Frame();
+    }
+    e.input.PushPointer(PointerAction::Up, 0, q);
+  }
+  Frame();
+  return Outcome::Ok;
+}
+
+Harness::Outcome Harness::Press(const ScenarioCommand& c) {
+  engine::Engine& e = game_->Engine();
+  engine::SceneObject* o = e.scenes.FindObject(c.args[0].text);
+  engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
+  engine::RectTransform* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+  ++expects_;
+  if (!button || !rt) {
+    ++failures_;
+    Report(c, "press: no active button named '" + c.args[0].text + "'");
+    return Outcome::Failed;
+  }
+  --expects_;
+  const engine::Vec2 p = rt->ScreenCenter();
+  e.input.PushPointer(engine::PointerAction::Down, 0, p);
+  e.input.PushPointer(engine::PointerAction::Up, 0, p);
+  Frame();
+  return Outcome::Ok;
+}
+
+Harness::Outcome Harness::Expect(const ScenarioCommand& c, const Token& path, const Token& op, const Token& value) {
+  ++expects_;
+  const nlohmann::json dump = Dump();
+  const auto actual = LookupPath(dump, path.text);
+  std::string why;
+  if (!actual) {
+    why = "no such path in the state";
+  } else if (CompareValues(*actual, op.text, value, why)) {
+    return Outcome::Ok;
+  }
+  ++failures_;
+  Report(c, c.name + " " + path.text + " " + op.text + " " + (value.quoted ? "\"" + value.text + "\"" : value.text) +
+                " failed: actual " + (actual ? ShowValue(*actual) : "(missing)") + " " + why);
+  return Outcome::Failed;
+}
+
+Harness::Outcome Harness::Until(const ScenarioCommand& c) {
+  const double limit = c.args.size() > 3 ? std::stod(c.args[3].text) : 30.0;
+  const long maxFrames = std::lround(limit / kStep);
+  for (long k = 0;; ++k) {
+    const nlohmann::json dump = Dump();
+    const auto actual = LookupPath(dump, c.args[0].text);
+    std::string why;
+    if (actual && CompareValues(*actual, c.args[1].text, c.args[2], why)) return Outcome::Ok;
+    if (k >= maxFrames) return Expect(c, c.args[0], c.args[1], c.args[2]);
+    Frame();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// Featherloop: the window, or the headless harness with --headless.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/WindowRunner.h"
+#include "app/harness/Harness.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "featherloop: " << parsed.error << "\n";
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << app::HelpText();
+    return 0;
+  }
+  if (parsed.options.headless) return app::Harness(parsed.options).Run();
+  return app::RunWindow(parsed.options);
+}
