@@ -17,6 +17,7 @@ namespace app {
 
 Harness::Harness(Options options) : options_(std::move(options)) {
   now_ = options_.now ? *options_.now : engine::SystemWallClock().Now();
+  clockBase_ = now_;
 }
 
 Harness::~Harness() { StopGame(false); }
@@ -45,7 +46,10 @@ void Harness::StopGame(bool quit) {
 }
 
 void Harness::Frame() {
-  now_ = now_.AddSeconds(kStep);
+  // Counted from the last jump, so sixty frames make exactly one second.
+  ++framesSinceBase_;
+  now_ = engine::DateTime(clockBase_.UtcTicks() + framesSinceBase_ * engine::DateTime::kTicksPerSecond / 60,
+                          clockBase_.OffsetSeconds());
   clock_->Set(now_);
   game_->Engine().Tick(kStep);
 }
@@ -148,6 +152,8 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     return Until(c);
   } else if (n == "clock") {
     now_ = now_.AddSeconds(num(0));
+    clockBase_ = now_;
+    framesSinceBase_ = 0;
     clock_->Set(now_);
   } else if (n == "pause" || n == "resume" || n == "focus" || n == "blur") {
     using engine::LifecycleEvent;

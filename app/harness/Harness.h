@@ -47,6 +47,8 @@ class Harness {
   Options options_;
   std::filesystem::path dataFolder_;
   engine::DateTime now_;
+  engine::DateTime clockBase_;  // the wall clock at the last jump; frames count from it
+  long framesSinceBase_ = 0;
   engine::VirtualWallClock* clock_ = nullptr;
   std::unique_ptr<GameInstance> game_;
   engine::LogCapture log_;

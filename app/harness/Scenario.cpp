@@ -161,6 +161,7 @@ ScenarioParse ParseScenario(std::string_view text) {
     const size_t nameEnd = line.find(cmd.name) + cmd.name.size();
     cmd.rest = std::string(line.substr(nameEnd));
     while (!cmd.rest.empty() && (cmd.rest.front() == ' ' || cmd.rest.front() == '\t')) cmd.rest.erase(0, 1);
+    while (!cmd.rest.empty() && (cmd.rest.back() == ' ' || cmd.rest.back() == '\t')) cmd.rest.pop_back();
     cmd.args.assign(tokens.begin() + 1, tokens.end());
     // Match the arguments to the spec.
     std::vector<std::pair<char, bool>> kinds;  // kind, optional

@@ -41,7 +41,10 @@ void Animator::Advance(float dt, float unscaledDt) {
     if (current_->loop) {
       time_ = std::fmod(time_, current_->length);
     } else if (!current_->next.empty()) {
+      // The state ends on its last pose before the next one takes over.
       const float rest = time_ - current_->length;
+      time_ = current_->length;
+      ApplyTracks();
       current_ = controller->Find(current_->next);
       time_ = rest;
     } else {

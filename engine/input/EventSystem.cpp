@@ -137,7 +137,7 @@ void EventSystem::Move(const Event& e) {
     }
     if (auto* h = FindHandler<IBeginDragHandler>(drag)) h->OnBeginDrag(data_);
   }
-  if (data_.dragging) {
+  if (data_.dragging && (data_.delta.x != 0 || data_.delta.y != 0)) {
     if (SceneObject* d = data_.Drag())
       if (auto* h = FindHandler<IDragHandler>(d)) h->OnDrag(data_);
   }

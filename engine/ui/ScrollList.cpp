@@ -47,7 +47,8 @@ void ScrollList::OnBeginDrag(PointerEventData& e) {
   dragging_ = true;
   velocity_ = {};
   dragStartContent = content->anchoredPosition;
-  dragStartPointer = PointerInCanvas(e.position);
+  // From where the finger went down, so the list moves with it from the first pixel.
+  dragStartPointer = PointerInCanvas(e.pressPosition);
   lastPosition = content->anchoredPosition;
 }
 

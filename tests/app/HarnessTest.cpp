@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "../support/EngineFixture.h"
+#include "app/CommandLine.h"
+#include "app/harness/Harness.h"
+#include "game/core/Singleton.h"
+
+namespace {
+
+app::Options HeadlessOptions(const std::string& name) {
+  app::Options o;
+  o.headless = true;
+  o.dataDir = testing_support::FreshFolder(name).string();
+  o.seed = 3;
+  o.now = engine::DateTime::ParseIso8601("2026-12-23T08:00:00+09:00");
+  return o;
+}
+
+TEST(HarnessTest, ExitStatusTellsHeldFailedAndBadScripts) {
+  EXPECT_EQ(app::Harness(HeadlessOptions("ok")).RunText("frames 2\nexpect frame == 2\n"), 0);
+  EXPECT_EQ(app::Harness(HeadlessOptions("fail")).RunText("frames 2\nexpect frame == 3\nexpect frame == 2\n"), 1);
+  EXPECT_EQ(app::Harness(HeadlessOptions("bad")).RunText("frames 2\nexpect frame\n"), 2);
+  EXPECT_EQ(app::Harness(HeadlessOptions("shot")).RunText("screenshot x.png\n"), 2);
+}
+
+TEST(HarnessTest, TheVirtualClockAdvancesWithFramesAndJumpsWithClock) {
+  app::Harness h(HeadlessOptions("clock"));
+  EXPECT_EQ(h.RunText("frames 60\nexpect now == \"2026-12-23T08:00:01+09:00\"\nclock 3600\n"
+                      "expect now == \"2026-12-23T09:00:01+09:00\"\nexpect frame == 60\n"),
+            0);
+}
+
+TEST(HarnessTest, UntilWaitsForTheConditionAndFailsWhenItNeverHolds) {
+  EXPECT_EQ(app::Harness(HeadlessOptions("until")).RunText("until time >= 1\nexpect frame == 60\n"), 0);
+  EXPECT_EQ(app::Harness(HeadlessOptions("never")).RunText("until frame < 0 0.5\n"), 1);
+}
+
+TEST(HarnessTest, PointerCommandsDriveTheTestSceneAndRestartStartsFromNothing) {
+  app::Harness h(HeadlessOptions("pointer"));
+  EXPECT_EQ(h.RunText("frames 2\n"
+                      "press ButtonTest\n"
+                      "tap 0 -10\n"  // nothing there
+                      "expect testScene.clicks == 1\n"
+                      "drag 0 0.5 -2 -3 0.2\n"
+                      "expect testScene.feather.x == -2\n"
+                      "expect testScene.feather.y == -3\n"
+                      "restart\n"
+                      "frames 1\n"
+                      "expect testScene.clicks == 0\n"
+                      "expect frame == 1\n"
+                      "crash\n"
+                      "expect testScene.feather.x == 0\n"
+                      "press NoSuchButton\n"),
+            1);  // the last press has nothing to press
+}
+
+struct CommandLineCase {
+  std::vector<std::string> args;
+  const char* error;
+};
+
+TEST(CommandLineTest, BadOptionsAreNamed) {
+  const CommandLineCase cases[] = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--headless", "--seed"}, "--seed needs N"},
+      {{"--headless", "--seed", "x1"}, "--seed needs a whole number"},
+      {{"--headless", "--screen", "100"}, "--screen needs WxH"},
+      {{"--headless", "--now", "yesterday"}, "--now needs an ISO 8601 time"},
+      {{"--script", "a.txt"}, "--script needs --headless"},
+  };
+  for (const CommandLineCase& c : cases) {
+    const auto r = app::ParseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+  const auto good = app::ParseCommandLine({"--headless", "--render", "--screen", "720x1280", "--seed", "9", "--lang",
+                                           "ja_JP", "--now", "2026-12-23T08:00:00+09:00"});
+  EXPECT_TRUE(good.error.empty());
+  EXPECT_EQ(good.options.screen, (engine::Vec2i{720, 1280}));
+  EXPECT_EQ(*good.options.seed, 9u);
+  for (const char* option : {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now",
+                             "--screen", "--lang", "--dump"})
+    EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
+}
+
+TEST(DeviceInfoTest, LocalesAreNormalized) {
+  EXPECT_EQ(engine::DeviceInfo::NormalizeLocale("ja_JP.UTF-8"), "ja_JP");
+  EXPECT_EQ(engine::DeviceInfo::NormalizeLocale("zh-TW"), "zh_TW");
+  EXPECT_EQ(engine::DeviceInfo::NormalizeLocale("de_DE@euro"), "de_DE");
+  EXPECT_EQ(engine::DeviceInfo::NormalizeLocale("C"), "en_US");
+  EXPECT_EQ(engine::DeviceInfo::NormalizeLocale(""), "en_US");
+  // The device id is a hash: stable, and never the machine id itself.
+  const std::string id = engine::DeviceInfo::HashDeviceId("abc123");
+  EXPECT_EQ(id, engine::DeviceInfo::HashDeviceId("abc123"));
+  EXPECT_EQ(id.size(), 64u);
+  EXPECT_EQ(id.find("abc123"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../support/EngineFixture.h"
+#include "../support/RecordingBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using testing_support::RecordingBackend;
+
+class RenderTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    engine::EngineConfig config;
+    config.catalogRoot = testing_support::BuiltCatalog();
+    auto backend = std::make_unique<RecordingBackend>();
+    recorder = backend.get();
+    config.renderBackend = std::move(backend);
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    scene = &NewScene();
+    Camera(*scene);
+  }
+  // A sprite whose texture identifies it in the draw list.
+  engine::SpriteRenderer* Sprite(const char* name, int layer, int order, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* o = parent ? parent->CreateChild(name) : scene->CreateRoot(name);
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    auto s = std::make_shared<engine::Sprite>();
+    s->texture = std::make_shared<engine::Texture>(100, 100);
+    s->rect = {0, 0, 100, 100};
+    r->sprite = s;
+    r->sortingLayer = layer;
+    r->orderInLayer = order;
+    textures[r->sprite->texture.get()] = name;
+    return r;
+  }
+  std::vector<std::string> DrawOrder() {
+    std::vector<std::string> out;
+    for (const auto& d : recorder->draws)
+      if (textures.count(d.texture)) out.push_back(textures[d.texture]);
+    return out;
+  }
+  RecordingBackend* recorder = nullptr;
+  engine::Scene* scene = nullptr;
+  std::map<const engine::Texture*, std::string> textures;
+};
+
+TEST_F(RenderTest, SpritesSortByLayerThenOrderThenAge) {
+  Sprite("front", 2, 0);
+  Sprite("back", 0, 5);
+  Sprite("middleLate", 1, 3);
+  Sprite("middleEarly", 1, -1);
+  Sprite("middleSameOrderSecond", 1, 3);
+  Tick();
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"back", "middleEarly", "middleLate", "middleSameOrderSecond",
+                                                   "front"}));
+}
+
+TEST_F(RenderTest, ASortingGroupDrawsItsChildrenTogetherAtTheGroupsPlace) {
+  engine::SceneObject* bird = scene->CreateRoot("Bird");
+  auto* group = bird->AddComponent<engine::SortingGroup>();
+  group->orderInLayer = 5;
+  Sprite("birdBody", 0, 0, bird);
+  Sprite("birdWing", 0, 1, bird);
+  Sprite("between", 0, 3);
+  Sprite("above", 0, 9);
+  Tick();
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"between", "birdBody", "birdWing", "above"}));
+}
+
+TEST_F(RenderTest, ASpriteLandsWhereTheCameraPutsIt) {
+  engine::SpriteRenderer* r = Sprite("s", 0, 0);
+  r->Object().SetPosition({1, 0, 0});  // 1 unit right of centre: 100 px at 9.6 half-height on 1920
+  Tick();
+  ASSERT_EQ(recorder->draws.size(), 1u);
+  const auto& v = recorder->draws[0].vertices;
+  EXPECT_NEAR(v[0].position.x, 540 + 100 - 50, 0.01);  // bottom-left corner
+  EXPECT_NEAR(v[0].position.y, 960 + 50, 0.01);
+  EXPECT_NEAR(v[2].position.x, 540 + 100 + 50, 0.01);
+}
+
+TEST_F(RenderTest, NineSlicedImagesKeepTheirCornersAndClipListsClip) {
+  engine::SceneObject* root = scene->CreateRoot("Canvas");
+  root->AddComponent<engine::RectTransform>()->Stretch();
+  root->AddComponent<engine::Canvas>();
+  engine::SceneObject* panel = root->CreateChild("Panel");
+  panel->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 200});
+  auto* image = panel->AddComponent<engine::Image>();
+  auto s = std::make_shared<engine::Sprite>();
+  s->texture = std::make_shared<engine::Texture>(64, 64);
+  s->rect = {0, 0, 64, 64};
+  for (float& b : s->border) b = 20;
+  image->sprite = s;
+  image->type = engine::Image::Type::Sliced;
+  Tick();
+  ASSERT_EQ(recorder->draws.size(), 9u);
+  // The bottom-left corner piece stays 20 x 20 canvas units (= pixels at 1080 x 1920).
+  const auto& corner = recorder->draws[0].vertices;
+  EXPECT_NEAR(corner[1].position.x - corner[0].position.x, 20, 0.01);
+  EXPECT_NEAR(corner[0].position.y - corner[3].position.y, 20, 0.01);
+  EXPECT_NEAR(corner[0].position.x, 540 - 200, 0.01);
+  // The centre piece stretches to what is left.
+  const auto& centre = recorder->draws[4].vertices;
+  EXPECT_NEAR(centre[1].position.x - centre[0].position.x, 360, 0.01);
+}
+
+TEST(RectTransformMath, AnchorsPivotAndStretch) {
+  engine::SceneObject o("Element");
+  auto* rt = o.AddComponent<engine::RectTransform>();
+  const engine::RectF parent{-540, -960, 1080, 1920};
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 1};
+  rt->anchoredPosition = {0, -100};
+  rt->sizeDelta = {-80, 300};
+  const engine::Vec2 size = rt->SizeIn(parent);
+  EXPECT_FLOAT_EQ(size.x, 1000);
+  EXPECT_FLOAT_EQ(size.y, 300);
+  const engine::Vec2 pivot = rt->PivotPosition(parent);
+  EXPECT_FLOAT_EQ(pivot.x, 0);
+  EXPECT_FLOAT_EQ(pivot.y, 960 - 100);
+  const engine::RectF local = rt->LocalRect(parent);
+  EXPECT_FLOAT_EQ(local.y, -300);
+  rt->pivot = {0.5f, 0.5f};
+  rt->Stretch();
+  EXPECT_EQ(rt->LocalRect(parent), (engine::RectF{-540, -960, 1080, 1920}));
+}
+
+class CanvasScaleTest : public testing_support::EngineFixture {};
+
+TEST_F(CanvasScaleTest, ReferenceResolutionScalesToTheScreen) {
+  engine::SceneObject* root = NewScene().CreateRoot("Canvas");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  E().SetScreenSize({540, 960});
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+  E().SetScreenSize({1080, 2400});  // taller than the reference: between width and height fit
+  canvas->matchWidthOrHeight = 0;
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1);
+  canvas->matchWidthOrHeight = 1;
+  EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.25f);
+  EXPECT_NEAR(canvas->CanvasRect().w, 1080 / 1.25f, 0.01);
+}
+
+}  // namespace

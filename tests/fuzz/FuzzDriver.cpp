@@ -1,0 +1,72 @@
+// A small stand-in for libFuzzer: feeds every seed of a corpus folder, then a fixed number
+// of deterministic mutations of them (bit flips, byte changes, splices, truncations,
+// insertions of syntax characters), to the target. A crash or sanitizer report fails.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace {
+
+uint64_t Next(uint64_t& s) {
+  s ^= s << 13;
+  s ^= s >> 7;
+  s ^= s << 17;
+  return s;
+}
+
+std::string Mutate(const std::vector<std::string>& seeds, uint64_t& rng) {
+  std::string s = seeds[Next(rng) % seeds.size()];
+  static const char kSyntax[] = "{}[]\":,.-+0123456789eE<>=/#\\ \n\tnulltruefalse";
+  const int edits = 1 + int(Next(rng) % 6);
+  for (int k = 0; k < edits; ++k) {
+    const size_t pos = s.empty() ? 0 : Next(rng) % (s.size() + 1);
+    switch (Next(rng) % 6) {
+      case 0: if (!s.empty() && pos < s.size()) s[pos] = char(s[pos] ^ (1 << (Next(rng) % 8))); break;
+      case 1: if (!s.empty() && pos < s.size()) s[pos] = char(Next(rng) & 0xFF); break;
+      case 2: s.insert(pos, 1, kSyntax[Next(rng) % (sizeof kSyntax - 1)]); break;
+      case 3: if (pos < s.size()) s.erase(pos, 1 + Next(rng) % 8); break;
+      case 4: {
+        const std::string& other = seeds[Next(rng) % seeds.size()];
+        if (!other.empty()) {
+          const size_t from = Next(rng) % other.size();
+          s.insert(pos, other.substr(from, 1 + Next(rng) % 16));
+        }
+        break;
+      }
+      case 5: s.resize(pos); break;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s CORPUS_DIR [ITERATIONS]\n", argv[0]);
+    return 2;
+  }
+  const long iterations = argc > 2 ? std::atol(argv[2]) : 10000;
+  std::vector<std::string> seeds;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(argv[1], ec)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (seeds.empty()) seeds.emplace_back();
+  for (const std::string& s : seeds) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+  uint64_t rng = 0x9E3779B97F4A7C15ull;
+  for (long i = 0; i < iterations; ++i) {
+    const std::string input = Mutate(seeds, rng);
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+  }
+  std::printf("%zu seeds, %ld mutations: no fault\n", seeds.size(), iterations);
+  return 0;
+}
