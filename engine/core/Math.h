@@ -71,6 +71,7 @@ struct Affine2D {
   }
   // Translation * Rotation * Scale: the usual local transform of an object.
   static Affine2D Trs(Vec2 t, float degrees, Vec2 s) {
+    if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};  // most objects: no sine, no cosine
     Affine2D m = Rotation(degrees);
     m.a *= s.x; m.b *= s.x; m.c *= s.y; m.d *= s.y;
     m.tx = t.x; m.ty = t.y;

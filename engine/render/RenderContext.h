@@ -19,6 +19,7 @@ class RenderContext {
   const Texture& White() const { return white_; }
   Vec2i screen;
   Affine2D worldToScreen;
+  Affine2D objectToScreen;  // of the renderer being drawn
 
   // A quad from four screen corners (bottom-left, bottom-right, top-right, top-left of the
   // picture) and the texture rectangle in texture pixels.

@@ -47,7 +47,7 @@ void Renderer::OnDisable() {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
   if (!sprite || color.a <= 0) return;
-  ctx.SpriteQuad(*sprite, ctx.worldToScreen * Object().WorldMatrix(), color, flipX, flipY);
+  ctx.SpriteQuad(*sprite, ctx.objectToScreen, color, flipX, flipY);
 }
 
 // --- RenderContext -----------------------------------------------------------------------
@@ -161,8 +161,12 @@ void RenderSystem::Render() {
       if (!r || !r->IsActiveAndEnabled()) continue;
       const SceneObject& o = r->Object();
       Item item{r->sortingLayer, r->orderInLayer, o.InstanceId(), r->sortingLayer, r->orderInLayer,
-                o.Position().z, o.InstanceId(), r};
-      if (const SortingGroup* g = o.GetComponentInParent<SortingGroup>(); g && g->IsActiveAndEnabled()) {
+                o.Position().z, o.InstanceId(), r, o.WorldMatrix()};
+      if (r->groupVersion_ != SceneObject::HierarchyVersion()) {
+        r->group_ = o.GetComponentInParent<SortingGroup>();
+        r->groupVersion_ = SceneObject::HierarchyVersion();
+      }
+      if (const SortingGroup* g = r->group_; g && g->IsActiveAndEnabled()) {
         item.groupLayer = g->sortingLayer;
         item.groupOrder = g->orderInLayer;
         item.groupId = g->Object().InstanceId();
@@ -178,7 +182,10 @@ void RenderSystem::Render() {
       if (a.z != b.z) return a.z > b.z;  // farther first
       return a.id < b.id;
     });
-    for (const Item& item : items_) item.renderer->Draw(ctx);
+    for (const Item& item : items_) {
+      ctx.objectToScreen = ctx.worldToScreen * item.world;
+      item.renderer->Draw(ctx);
+    }
     drawn_ = items_.size();
   }
   overlayOrder_.assign(overlays_.Items().begin(), overlays_.Items().end());

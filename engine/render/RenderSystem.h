@@ -44,6 +44,7 @@ class RenderSystem {
     float z;
     int id;
     Renderer* renderer;
+    Affine2D world;
   };
 
   std::unique_ptr<IRenderBackend> backend_;

@@ -6,16 +6,24 @@
 
 namespace engine {
 
+class SortingGroup;
+
 class Renderer : public Component {
  public:
   int sortingLayer = 0;  // SortingLayers::Order of the layer's name
   int orderInLayer = 0;
 
+  // ctx.objectToScreen maps this object's space to the screen.
   virtual void Draw(RenderContext& ctx) = 0;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class RenderSystem;
+  const SortingGroup* group_ = nullptr;  // cached: the nearest sorting group above
+  uint64_t groupVersion_ = UINT64_MAX;
 };
 
 // Draws on top of the world, in OverlayOrder (canvases).

@@ -26,7 +26,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
   // Layout units are pixels with y down; world units have y up.
   const float k = 1.0f / pixelsPerUnit;
   const Affine2D toLocal{k, 0, 0, -k, -ax * size.x * k, ay * size.y * k};
-  DrawTextLayout(ctx, layout_, ctx.worldToScreen * Object().WorldMatrix() * toLocal, Color::White());
+  DrawTextLayout(ctx, layout_, ctx.objectToScreen * toLocal, Color::White());
 }
 
 }  // namespace engine

@@ -99,6 +99,7 @@ void SceneObject::Propagate() {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
+  ++hierarchyVersion_;
   c->owner_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
@@ -168,6 +169,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
+  ++hierarchyVersion_;
   scene_ = scene;
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }

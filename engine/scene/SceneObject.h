@@ -123,6 +123,10 @@ class SceneObject {
 
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
+  // Changes whenever any object changes parent or gains a component: caches of what lies
+  // up the tree (a renderer's sorting group) compare against it.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+
  private:
   friend class Scene;
   friend class SceneManager;
@@ -146,6 +150,7 @@ class SceneObject {
   Vec3 localScale_{1, 1, 1};
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
+  static inline uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,79 @@
+// The engine's frame path: the update loop's pass and a whole frame of a busy scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/UpdateSystem.h"
+
+namespace {
+
+std::unique_ptr<engine::Engine> MakeEngine() {
+  engine::EngineConfig config;
+  config.catalogRoot = FEATHERLOOP_DEFAULT_CATALOG;
+  config.deterministicLoads = true;
+  return std::make_unique<engine::Engine>(std::move(config));
+}
+
+engine::Scene& LoadEmptyScene(engine::Engine& e) {
+  e.scenes.Register(1, "Bench", [](engine::Scene&) {});
+  return *e.scenes.LoadSceneNow(1);
+}
+
+struct Counter : game::iUpdate {
+  int ticks = 0;
+  bool IsEnable() const override { return true; }
+  bool IsActive() const override { return true; }
+  void UpdateDo() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+void BM_UpdateSystemPass1000(benchmark::State& state) {
+  auto e = MakeEngine();
+  LoadEmptyScene(*e);
+  game::UpdateSystem* system = game::UpdateSystem::Instance();
+  std::vector<Counter> counters(1000);
+  for (Counter& c : counters) system->AddToList(&c);
+  e->Tick(1.0 / 60);
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) system->UpdateDo();
+  state.counters["allocs_per_pass"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+  e.reset();
+  game::SingletonRegistry::ResetAll();
+}
+BENCHMARK(BM_UpdateSystemPass1000);
+
+void BM_Frame300Sprites50Tweens(benchmark::State& state) {
+  auto e = MakeEngine();
+  engine::Scene& scene = LoadEmptyScene(*e);
+  scene.CreateRoot("Camera")->AddComponent<engine::Camera>();
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = std::make_shared<engine::Texture>(128, 128);
+  sprite->rect = {0, 0, 128, 128};
+  std::vector<engine::SceneObject*> objects;
+  for (int i = 0; i < 300; ++i) {
+    engine::SceneObject* o = scene.CreateRoot("Sprite");
+    o->SetPosition({float(i % 15) - 7, float(i / 15) - 10, 0});
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->orderInLayer = i % 7;
+    objects.push_back(o);
+  }
+  // Long tweens, so that all fifty run through every measured frame.
+  for (int i = 0; i < 50; ++i) e->tweens.LocalMove(*objects[size_t(i)], {0, 100, 0}, 1e6f);
+  for (int i = 0; i < 3; ++i) e->Tick(1.0 / 60);
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) e->Tick(1.0 / 60);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+  state.counters["drawn"] = double(e->render.DrawnLastFrame());
+  state.counters["tweens"] = double(e->tweens.ActiveCount());
+}
+BENCHMARK(BM_Frame300Sprites50Tweens);
+
+}  // namespace
+
+BENCHMARK_MAIN();
