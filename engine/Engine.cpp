@@ -4,7 +4,6 @@
 
 namespace engine {
 namespace {
-Engine* gCurrent = nullptr;
 
 std::unique_ptr<IRenderBackend> OrNullRenderer(std::unique_ptr<IRenderBackend> b, Vec2i size) {
   return b ? std::move(b) : std::make_unique<NullRenderBackend>(size);
@@ -27,9 +26,7 @@ Engine::Engine(EngineConfig config)
       wallClock_(config.wallClock ? std::move(config.wallClock) : std::make_unique<SystemWallClock>()),
       device_(std::move(config.device)),
       dataFolder_(std::move(config.dataFolder)),
-      driver_(clock, *this),
-      previous_(gCurrent) {
-  gCurrent = this;
+      driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
 }
 
@@ -39,10 +36,7 @@ Engine::~Engine() {
   tweens.KillAll();
   music.Stop();
   sounds.Stop();
-  gCurrent = previous_;
 }
-
-Engine* Engine::Current() { return gCurrent; }
 
 SettingsStore& Engine::Settings() {
   if (!settings_) {

@@ -11,6 +11,7 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/MainThreadQueue.h"
@@ -42,14 +43,13 @@ struct EngineConfig {
   DeviceInfo device;
 };
 
-class Engine final : private IFrameStages {
+class Engine final : public CurrentInstance<Engine>, private IFrameStages {
  public:
   explicit Engine(EngineConfig config);
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine* Current();
 
   void Tick(double realSeconds) { driver_.Tick(realSeconds); }
   void SetScreenSize(Vec2i size);
@@ -99,7 +99,6 @@ class Engine final : private IFrameStages {
   DeviceInfo device_;
   std::filesystem::path dataFolder_;
   FrameDriver driver_;
-  Engine* previous_;
 };
 
 }  // namespace engine

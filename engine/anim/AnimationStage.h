@@ -1,6 +1,7 @@
 #pragma once
 // Everything advanced in the animation stage of a tick besides tweens: animators,
 // particle emitters and trails register here while they are enabled.
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/SafeList.h"
 
 namespace engine {
@@ -11,11 +12,8 @@ class IAnimated {
   virtual void Advance(float deltaTime, float unscaledDeltaTime) = 0;
 };
 
-class AnimationStage {
+class AnimationStage : public CurrentInstance<AnimationStage> {
  public:
-  AnimationStage();
-  ~AnimationStage();
-  static AnimationStage* Current();
 
   void Add(IAnimated& a) { items_.Add(&a); }
   void Remove(IAnimated& a) { items_.Remove(&a); }
@@ -26,7 +24,6 @@ class AnimationStage {
 
  private:
   SafeList<IAnimated> items_;
-  AnimationStage* previous_;
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SlotAllocator.h"
 #include "engine/render/ColorTarget.h"
 
 namespace engine {
 namespace {
-TweenSystem* gCurrent = nullptr;
 
 IColorTarget* ColorOf(SceneObject& o) {
   for (size_t i = 0; i < o.ComponentCount(); ++i)
@@ -56,10 +56,7 @@ bool Tween::IsActive() const { return system_ && system_->Get(*this) != nullptr;
 
 // --- TweenSystem -------------------------------------------------------------------------
 
-TweenSystem::TweenSystem(Random& random) : random_(random), previous_(gCurrent) { gCurrent = this; }
-TweenSystem::~TweenSystem() { gCurrent = previous_; }
-TweenSystem* TweenSystem::Current() { return gCurrent; }
-
+TweenSystem::TweenSystem(Random& random) : random_(random) {}
 TweenSystem::Slot* TweenSystem::Get(const Tween& t) {
   if (t.slot_ >= slots_.size()) return nullptr;
   Slot& s = slots_[t.slot_];
@@ -67,14 +64,7 @@ TweenSystem::Slot* TweenSystem::Get(const Tween& t) {
 }
 
 Tween TweenSystem::Make(Kind kind, SceneObject* target, float duration) {
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const uint32_t index = AcquireSlot(slots_, free_);
   Slot& s = slots_[index];
   const uint32_t generation = s.generation;
   s = Slot{};

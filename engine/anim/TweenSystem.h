@@ -3,6 +3,7 @@
 // delays, update and completion callbacks, and killing by target. A tween holds a checked
 // reference to its object, so a destroyed or re-pooled object ends the tween quietly.
 // Slots are reused: running tweens allocate nothing per frame.
+#include "engine/core/CurrentInstance.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,11 +41,9 @@ class Tween {
   uint32_t generation_ = 0;
 };
 
-class TweenSystem {
+class TweenSystem : public CurrentInstance<TweenSystem> {
  public:
   explicit TweenSystem(Random& random);
-  ~TweenSystem();
-  static TweenSystem* Current();
 
   Tween Move(SceneObject& target, Vec3 worldEnd, float duration);
   Tween LocalMove(SceneObject& target, Vec3 localEnd, float duration);
@@ -101,7 +100,6 @@ class TweenSystem {
   std::deque<Slot> slots_;  // a deque: callbacks may add tweens while a slot runs
   std::vector<uint32_t> free_;
   size_t active_ = 0;
-  TweenSystem* previous_;
 };
 
 }  // namespace engine

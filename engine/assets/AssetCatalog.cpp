@@ -7,13 +7,8 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-AssetCatalog* gCurrent = nullptr;
-}
-
 AssetCatalog::AssetCatalog(std::filesystem::path root, bool deterministic)
-    : root_(std::move(root)), deterministic_(deterministic), previous_(gCurrent) {
-  gCurrent = this;
+    : root_(std::move(root)), deterministic_(deterministic) {
   Rescan();
   worker_ = std::thread([this] { WorkerLoop(); });
 }
@@ -26,10 +21,7 @@ AssetCatalog::~AssetCatalog() {
   }
   wake_.notify_all();
   worker_.join();
-  gCurrent = previous_;
 }
-
-AssetCatalog* AssetCatalog::Current() { return gCurrent; }
 
 bool AssetCatalog::IsSafeAddress(std::string_view a, std::string& why) {
   if (a.empty()) return why = "empty address", false;

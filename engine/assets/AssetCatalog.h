@@ -6,6 +6,7 @@
 //
 // An address that is absolute, contains "..", a backslash or an empty segment would leave
 // the root: it is refused with an error and nothing is read.
+#include "engine/core/CurrentInstance.h"
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -34,13 +35,12 @@ struct LoadResult {
   std::shared_ptr<PixelImage> image;  // for picture loads
 };
 
-class AssetCatalog {
+class AssetCatalog : public CurrentInstance<AssetCatalog> {
  public:
   AssetCatalog(std::filesystem::path root, bool deterministic);
   ~AssetCatalog();
   AssetCatalog(const AssetCatalog&) = delete;
   AssetCatalog& operator=(const AssetCatalog&) = delete;
-  static AssetCatalog* Current();
 
   const std::filesystem::path& Root() const { return root_; }
   static bool IsSafeAddress(std::string_view address, std::string& why);
@@ -96,7 +96,6 @@ class AssetCatalog {
   size_t busy_ = 0;
   bool stopping_ = false;
   std::thread worker_;
-  AssetCatalog* previous_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame update stream: subscribers are called once per tick in the update pass,
 // in the order they subscribed.
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/SafeList.h"
 
 namespace engine {
@@ -11,11 +12,8 @@ class IFrameUpdate {
   virtual void OnFrameUpdate() = 0;
 };
 
-class UpdateStream {
+class UpdateStream : public CurrentInstance<UpdateStream> {
  public:
-  UpdateStream();
-  ~UpdateStream();
-  static UpdateStream* Current();
   void Subscribe(IFrameUpdate& s) { list_.Add(&s); }
   void Unsubscribe(IFrameUpdate& s) { list_.Remove(&s); }
   void Run() {
@@ -24,7 +22,6 @@ class UpdateStream {
 
  private:
   SafeList<IFrameUpdate> list_;
-  UpdateStream* previous_;
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 namespace engine {
 namespace {
-EventSystem* gCurrent = nullptr;
 
 struct RenderKey {
   int layer = -1000000, order = -1000000;
@@ -34,14 +33,10 @@ RenderKey KeyOf(const SceneObject& o) {
 }
 }  // namespace
 
-EventSystem::EventSystem() : previous_(gCurrent) {
-  gCurrent = this;
+EventSystem::EventSystem() {
   queue_.reserve(32);
   processing_.reserve(32);
 }
-EventSystem::~EventSystem() { gCurrent = previous_; }
-EventSystem* EventSystem::Current() { return gCurrent; }
-
 float EventSystem::DragThreshold() const {
   if (threshold_ >= 0) return threshold_;
   const RenderSystem* rs = RenderSystem::Current();

@@ -4,6 +4,7 @@
 // Moving the pressed pointer further than the drag threshold begins a drag, and a press
 // that became a drag is no longer a click. One pointer at a time: a second finger is
 // ignored while the first is down.
+#include "engine/core/CurrentInstance.h"
 #include <vector>
 
 #include "engine/core/SafeList.h"
@@ -13,11 +14,9 @@ namespace engine {
 
 enum class PointerAction { Down, Move, Up };
 
-class EventSystem {
+class EventSystem : public CurrentInstance<EventSystem> {
  public:
   EventSystem();
-  ~EventSystem();
-  static EventSystem* Current();
 
   // Queued by the platform; delivered in the platform-events stage.
   void PushPointer(PointerAction action, int pointerId, Vec2 screen);
@@ -76,7 +75,6 @@ class EventSystem {
   bool backQueued_ = false;
   bool backDown_ = false;
   float threshold_ = -1;
-  EventSystem* previous_;
 };
 
 }  // namespace engine

@@ -6,10 +6,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-Physics2D* gCurrent = nullptr;
-}
-
 Bounds2D BoxCollider2D::WorldBounds() const {
   const Affine2D m = Object().WorldMatrix();
   const Vec2 c = m.Apply(offset);
@@ -27,14 +23,10 @@ void BoxCollider2D::OnDisable() {
   if (Physics2D* p = Physics2D::Current()) p->Unregister(*this);
 }
 
-Physics2D::Physics2D() : previous_(gCurrent) {
-  gCurrent = this;
+Physics2D::Physics2D() {
   contacts_.reserve(128);
 }
 
-Physics2D::~Physics2D() { gCurrent = previous_; }
-
-Physics2D* Physics2D::Current() { return gCurrent; }
 
 void Physics2D::Unregister(BoxCollider2D& c) {
   colliders_.Remove(&c);

@@ -3,6 +3,7 @@
 // input. Contacts: a pair where at least one collider is a trigger and whose bounds
 // overlap (touching counts); every component of both objects hears OnTriggerEnter once
 // when the contact begins and OnTriggerExit when it ends.
+#include "engine/core/CurrentInstance.h"
 #include <cstdint>
 #include <vector>
 
@@ -11,11 +12,9 @@
 
 namespace engine {
 
-class Physics2D {
+class Physics2D : public CurrentInstance<Physics2D> {
  public:
   Physics2D();
-  ~Physics2D();
-  static Physics2D* Current();
 
   void Register(BoxCollider2D& c) { colliders_.Add(&c); }
   void Unregister(BoxCollider2D& c);
@@ -36,7 +35,6 @@ class Physics2D {
   SafeList<BoxCollider2D> colliders_;
   std::vector<Contact> contacts_;
   std::vector<BoxCollider2D*> snapshot_;
-  Physics2D* previous_;
 };
 
 }  // namespace engine

@@ -1,14 +1,6 @@
 #include "engine/platform/Lifecycle.h"
 
 namespace engine {
-namespace {
-Lifecycle* gCurrent = nullptr;
-}
-
-Lifecycle::Lifecycle() : previous_(gCurrent) { gCurrent = this; }
-Lifecycle::~Lifecycle() { gCurrent = previous_; }
-Lifecycle* Lifecycle::Current() { return gCurrent; }
-
 void Lifecycle::Post(LifecycleEvent e) {
   if (e == LifecycleEvent::Quit) {
     Deliver(e);

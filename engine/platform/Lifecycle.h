@@ -2,6 +2,7 @@
 // Application lifecycle events from the platform: the window (minimise, restore, focus,
 // close) or the harness (pause, resume, focus, blur, quit). Queued and delivered in the
 // platform-events stage; Quit is delivered at once, since nothing may come after it.
+#include "engine/core/CurrentInstance.h"
 #include <vector>
 
 #include "engine/core/SafeList.h"
@@ -18,11 +19,8 @@ class ILifecycleListener {
   virtual void OnApplicationQuit() {}
 };
 
-class Lifecycle {
+class Lifecycle : public CurrentInstance<Lifecycle> {
  public:
-  Lifecycle();
-  ~Lifecycle();
-  static Lifecycle* Current();
 
   void Add(ILifecycleListener& l) { listeners_.Add(&l); }
   void Remove(ILifecycleListener& l) { listeners_.Remove(&l); }
@@ -38,7 +36,6 @@ class Lifecycle {
   std::vector<LifecycleEvent> delivering_;
   bool paused_ = false;
   bool quit_ = false;
-  Lifecycle* previous_;
 };
 
 }  // namespace engine

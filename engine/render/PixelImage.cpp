@@ -14,12 +14,15 @@ bool DecodeImage(const void* data, size_t size, PixelImage& out, std::string& er
     error = IMG_GetError();
     return false;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  const bool ok = CopySurface(loaded, out);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = SDL_GetError();
-    return false;
-  }
+  if (!ok) error = SDL_GetError();
+  return ok;
+}
+
+bool CopySurface(void* surface, PixelImage& out) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(static_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ABGR8888, 0);
+  if (!rgba) return false;
   out = PixelImage(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)

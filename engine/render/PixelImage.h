@@ -23,4 +23,8 @@ struct PixelImage {
 bool DecodeImage(const void* data, size_t size, PixelImage& out, std::string& error);
 bool SavePng(const PixelImage& image, const std::string& path, std::string& error);
 
+// Copies any SDL surface (passed as void* so this header stays free of SDL) into RGBA
+// pixels; false when SDL cannot convert it.
+bool CopySurface(void* sdlSurface, PixelImage& out);
+
 }  // namespace engine

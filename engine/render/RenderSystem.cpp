@@ -7,13 +7,9 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-RenderSystem* gCurrent = nullptr;
-}
-
 // --- Camera ------------------------------------------------------------------------------
 
-Camera* Camera::Main() { return gCurrent ? gCurrent->MainCamera() : nullptr; }
+Camera* Camera::Main() { return RenderSystem::Current() ? RenderSystem::Current()->MainCamera() : nullptr; }
 
 Affine2D Camera::WorldToScreenMatrix(Vec2i screen) const {
   const float ppu = PixelsPerUnit(screen);
@@ -30,19 +26,19 @@ Vec3 Camera::ScreenToWorld(Vec2 p, Vec2i screen) const {
 }
 
 void Camera::OnEnable() {
-  if (gCurrent) gCurrent->AddCamera(*this);
+  if (RenderSystem::Current()) RenderSystem::Current()->AddCamera(*this);
 }
 void Camera::OnDisable() {
-  if (gCurrent) gCurrent->RemoveCamera(*this);
+  if (RenderSystem::Current()) RenderSystem::Current()->RemoveCamera(*this);
 }
 
 // --- Renderer ----------------------------------------------------------------------------
 
 void Renderer::OnEnable() {
-  if (gCurrent) gCurrent->Add(*this);
+  if (RenderSystem::Current()) RenderSystem::Current()->Add(*this);
 }
 void Renderer::OnDisable() {
-  if (gCurrent) gCurrent->Remove(*this);
+  if (RenderSystem::Current()) RenderSystem::Current()->Remove(*this);
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
@@ -116,8 +112,7 @@ void RenderContext::SlicedSprite(const Sprite& s, const Affine2D& m, Vec2 size, 
 
 // --- RenderSystem ------------------------------------------------------------------------
 
-RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend) : previous_(gCurrent) {
-  gCurrent = this;
+RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend) {
   items_.reserve(512);
   overlayOrder_.reserve(16);
   ReplaceBackend(std::move(backend));
@@ -127,10 +122,7 @@ RenderSystem::~RenderSystem() {
   context_.reset();
   white_.reset();
   backend_.reset();
-  gCurrent = previous_;
 }
-
-RenderSystem* RenderSystem::Current() { return gCurrent; }
 
 void RenderSystem::ReplaceBackend(std::unique_ptr<IRenderBackend> backend) {
   context_.reset();

@@ -2,6 +2,7 @@
 // Draws a frame: the world renderers sorted by (group) layer, order, depth and age, then
 // the overlays (canvases) in their order. Sorting reuses its buffers: a steady frame
 // allocates nothing.
+#include "engine/core/CurrentInstance.h"
 #include <memory>
 #include <vector>
 
@@ -11,11 +12,10 @@
 
 namespace engine {
 
-class RenderSystem {
+class RenderSystem : public CurrentInstance<RenderSystem> {
  public:
   explicit RenderSystem(std::unique_ptr<IRenderBackend> backend);
   ~RenderSystem();
-  static RenderSystem* Current();
 
   IRenderBackend& Backend() { return *backend_; }
   void ReplaceBackend(std::unique_ptr<IRenderBackend> backend);
@@ -57,7 +57,6 @@ class RenderSystem {
   std::vector<IOverlay*> overlayOrder_;
   Vec2i screen_{1080, 1920};
   size_t drawn_ = 0;
-  RenderSystem* previous_;
 };
 
 }  // namespace engine

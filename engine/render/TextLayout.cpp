@@ -94,17 +94,10 @@ float Measure(TTF_Font* face, const std::string& text) {
 std::shared_ptr<Texture> Rasterize(TTF_Font* face, const std::string& text, IRenderBackend& backend) {
   SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  PixelImage image;
+  const bool ok = CopySurface(s, image);
   SDL_FreeSurface(s);
-  if (!rgba) return nullptr;
-  PixelImage image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                size_t(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return backend.CreateTexture(image);
+  return ok ? backend.CreateTexture(image) : nullptr;
 }
 
 }  // namespace

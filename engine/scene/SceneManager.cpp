@@ -5,12 +5,7 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-SceneManager* gCurrent = nullptr;
-}
-
-SceneManager::SceneManager() : previous_(gCurrent) {
-  gCurrent = this;
+SceneManager::SceneManager() {
   persistent_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
   persistent_->SetLoaded(true);
   startQueue_.reserve(256);
@@ -19,10 +14,7 @@ SceneManager::SceneManager() : previous_(gCurrent) {
 
 SceneManager::~SceneManager() {
   UnloadAll();
-  gCurrent = previous_;
 }
-
-SceneManager* SceneManager::Current() { return gCurrent; }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   registry_[buildIndex] = {std::move(name), std::move(builder)};

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by build index, the scene that survives scene changes, deferred destruction,
 // the queue of components waiting for Start, and look-up of components by type.
+#include "engine/core/CurrentInstance.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ struct SceneLoadOperation {
   int buildIndex = -1;
 };
 
-class SceneManager {
+class SceneManager : public CurrentInstance<SceneManager> {
  public:
   using Builder = std::function<void(Scene&)>;
   using SceneEvent = std::function<void(Scene&)>;
@@ -27,8 +28,6 @@ class SceneManager {
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
-
-  static SceneManager* Current();
 
   // A builder fills a fresh scene with its objects; it runs when the scene loads.
   void Register(int buildIndex, std::string name, Builder builder);
@@ -98,7 +97,6 @@ class SceneManager {
   std::vector<SceneObject*> destroyQueue_;
   std::vector<std::pair<int, SceneEvent>> loaded_, unloaded_, activeChanged_;
   int nextListener_ = 1;
-  SceneManager* previous_;
 };
 
 }  // namespace engine

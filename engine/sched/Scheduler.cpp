@@ -4,16 +4,16 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/SlotAllocator.h"
 
 namespace engine {
 namespace {
-Scheduler* gCurrent = nullptr;
-}
-
+Scheduler* Current() { return Scheduler::Current(); }
+}  // namespace
 // --- PromiseBase -------------------------------------------------------------------------
 
 PromiseBase::~PromiseBase() {
-  if (gCurrent) gCurrent->Forget(*this);
+  if (Current()) Current()->Forget(*this);
 }
 
 const PromiseBase& PromiseBase::Root() const {
@@ -24,15 +24,15 @@ const PromiseBase& PromiseBase::Root() const {
 
 bool PromiseBase::IsCancelled() const {
   const PromiseBase& root = Root();
-  return root.routineSlot != kNoRoutine && gCurrent &&
-         gCurrent->IsCancelled(root.routineSlot, root.routineGeneration);
+  return root.routineSlot != kNoRoutine && Current() &&
+         Current()->IsCancelled(root.routineSlot, root.routineGeneration);
 }
 
 std::coroutine_handle<> PromiseBase::Finish() {
   done = true;
   if (continuation) return IsCancelled() ? std::noop_coroutine() : continuation;
   if (routineSlot != kNoRoutine) {
-    if (gCurrent) gCurrent->OnRoutineEnded(routineSlot, routineGeneration);
+    if (Current()) Current()->OnRoutineEnded(routineSlot, routineGeneration);
   } else if (detached) {
     self.destroy();
   }
@@ -49,10 +49,10 @@ void FailChain(PromiseBase& promise) {
     p->failed = true;
     if (!p->parent) {
       if (p->routineSlot != PromiseBase::kNoRoutine) {
-        if (gCurrent) gCurrent->OnRoutineEnded(p->routineSlot, p->routineGeneration);
-      } else if (p->detached && gCurrent) {
+        if (Current()) Current()->OnRoutineEnded(p->routineSlot, p->routineGeneration);
+      } else if (p->detached && Current()) {
         // Destroyed at the next safe point with the other ended frames.
-        gCurrent->Adopt(*p);
+        Current()->Adopt(*p);
       }
     }
     p = p->parent;
@@ -62,7 +62,7 @@ void FailChain(PromiseBase& promise) {
 void Fail::Report() const { Log::Error(message); }
 
 void AdoptDetachedFrame(PromiseBase& promise) {
-  if (gCurrent) gCurrent->Adopt(promise);
+  if (Current()) Current()->Adopt(promise);
 }
 
 void ReportUnhandledException() {
@@ -77,9 +77,8 @@ void ReportUnhandledException() {
 
 // --- Scheduler ---------------------------------------------------------------------------
 
-Scheduler::Scheduler(const FrameClock& clock) : clock_(clock), previous_(gCurrent) {
+Scheduler::Scheduler(const FrameClock& clock) : clock_(clock) {
   waits_.reserve(256);
-  gCurrent = this;
 }
 
 Scheduler::~Scheduler() {
@@ -90,21 +89,11 @@ Scheduler::~Scheduler() {
     detached_.pop_back();
     p->self.destroy();
   }
-  gCurrent = previous_;
 }
-
-Scheduler* Scheduler::Current() { return gCurrent; }
 
 RoutineHandle Scheduler::Start(Async<void> routine) {
   if (!routine.Valid() || routine.IsDone() || routine.IsFailed()) return {};
-  uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const uint32_t index = AcquireSlot(slots_, freeSlots_);
   Slot& s = slots_[index];
   s.inUse = true;
   s.ended = false;

@@ -9,6 +9,7 @@
 //   co_await WaitUntil{[&]{...}};    checked once per tick; no wait when already true
 //
 // Every wait lasts at least until the next tick, even a wait of zero seconds.
+#include "engine/core/CurrentInstance.h"
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ struct RoutineHandle {
   bool operator==(const RoutineHandle&) const = default;
 };
 
-class Scheduler {
+class Scheduler : public CurrentInstance<Scheduler> {
  public:
   explicit Scheduler(const FrameClock& clock);
   ~Scheduler();
@@ -34,7 +35,6 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   // The scheduler of the running engine (the last one constructed that still lives).
-  static Scheduler* Current();
 
   RoutineHandle Start(Async<void> routine);
   // Stops the routine at its next suspension; it is never resumed again.
@@ -84,7 +84,6 @@ class Scheduler {
   std::vector<uint32_t> freeSlots_;
   std::vector<PromiseBase*> detached_;
   uint64_t fixedSteps_ = 0;
-  Scheduler* previous_;
 };
 
 struct NextFrame {

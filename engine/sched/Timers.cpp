@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/SlotAllocator.h"
+
 namespace engine {
 
 TimerHandle TimerQueue::After(double seconds, std::function<void()> action, bool unscaled) {
-  uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const uint32_t index = AcquireSlot(slots_, free_);
   Slot& s = slots_[index];
   s.action = std::move(action);
   s.due = (unscaled ? clock_.UnscaledTime() : clock_.Time()) + seconds;

@@ -1,0 +1,20 @@
+#pragma once
+// Slots reused through a free list: the tables of routines, timers and tweens grow to
+// their working size once and then allocate nothing.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+template <class Container>
+uint32_t AcquireSlot(Container& slots, std::vector<uint32_t>& freeSlots) {
+  if (!freeSlots.empty()) {
+    const uint32_t index = freeSlots.back();
+    freeSlots.pop_back();
+    return index;
+  }
+  slots.emplace_back();
+  return static_cast<uint32_t>(slots.size() - 1);
+}
+
+}  // namespace engine
