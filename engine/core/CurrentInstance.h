@@ -7,17 +7,19 @@ namespace engine {
 template <class T>
 class CurrentInstance {
  public:
-  static T* Current() { return current_; }
+  // The cast happens here, on use, not in the constructor: while T is still being built
+  // its base cannot be cast to it yet.
+  static T* Current() { return static_cast<T*>(current_); }
 
  protected:
-  CurrentInstance() : previous_(current_) { current_ = static_cast<T*>(this); }
+  CurrentInstance() : previous_(current_) { current_ = this; }
   ~CurrentInstance() { current_ = previous_; }
   CurrentInstance(const CurrentInstance&) = delete;
   CurrentInstance& operator=(const CurrentInstance&) = delete;
 
  private:
-  T* previous_;
-  static inline T* current_ = nullptr;
+  CurrentInstance* previous_;
+  static inline CurrentInstance* current_ = nullptr;
 };
 
 }  // namespace engine
