@@ -1,0 +1,55 @@
+#pragma once
+// The smaller balance tables: global values, box contents by progress, experience per
+// level and the colour of each bird level's label.
+#include "engine/core/Math.h"
+#include "game/tables/BalanceRecords.h"
+#include "game/tables/TableBase.h"
+
+namespace game {
+
+class ValueTable : public TableBase<ValueData> {
+ public:
+  static constexpr const char* kName = "ValueTable";
+  static inline const std::string Common = "Common";
+  using TableBase::TableBase;
+
+  // Every property reads the row "Common"; without it they read 0 and the gap is logged.
+  int SpeedUp_Second() const { return Row().SpeedUp_Second; }
+  int Profit5X_Second() const { return Row().Profit5X_Second; }
+  int OfflineMin_Min() const { return Row().OfflineMin_Min; }
+  int OfflineMax_Min() const { return Row().OfflineMax_Min; }
+  int OfflineTimeAdd2X_Min() const { return Row().OfflineTimeAdd2X_Min; }
+  int OfflineTimeAdd4X_Min() const { return Row().OfflineTimeAdd4X_Min; }
+  int OfflineTimeAdd8X_Min() const { return Row().OfflineTimeAdd8X_Min; }
+  int OfflineCloneBox_Min() const { return Row().OfflineCloneBox_Min; }
+  float UpgradeProbability() const { return Row().UpgradeProbability; }
+  float BonusObjectSpeed() const { return Row().BonusObjectSpeed; }
+
+ private:
+  ValueData Row() const { return Data(Common); }
+};
+
+class CloneTable : public TableBase<CloneData> {
+ public:
+  static constexpr const char* kName = "CloneTable";
+  using TableBase::TableBase;
+  int Min(const std::string& level) const { return Find(level) ? Find(level)->Min : 0; }
+  int Max(const std::string& level) const { return Find(level) ? Find(level)->Max : 0; }
+};
+
+class ExpTable : public TableBase<ExpData> {
+ public:
+  static constexpr const char* kName = "ExpTable";
+  using TableBase::TableBase;
+  int Exp(const std::string& level) const { return Find(level) ? Find(level)->Exp : 0; }
+};
+
+class LevelColorTable : public TableBase<LevelColorData> {
+ public:
+  static constexpr const char* kName = "LevelColorTable";
+  using TableBase::TableBase;
+  // Opaque black for an unknown level.
+  engine::Color PlaceColor(const std::string& level) const;
+};
+
+}  // namespace game

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the balance tables and the localization table into assets/catalog/Table/.
+
+The formulas are explained in docs/balance.md; change them here and run
+    python3 tools/balance/make_tables.py
+then commit the tables it wrote. The game reads only the JSON files.
+"""
+import colorsys
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "..", "assets", "catalog", "Table")
+STAGE = 1
+LEVELS = 40
+
+# name (English, traditional Chinese, simplified Chinese, Japanese), call kind
+# Call kinds: 1 Chicken, 2 Duck, 3 Eagle, 4 Parrot, 5 Small, 6 Middle, 7 Owl
+BIRDS = [
+    ("Sparrow", "麻雀", "麻雀", "スズメ", 5),
+    ("Chick", "小雞", "小鸡", "ヒヨコ", 1),
+    ("Duck", "鴨子", "鸭子", "アヒル", 2),
+    ("Pigeon", "鴿子", "鸽子", "ハト", 6),
+    ("Robin", "知更鳥", "知更鸟", "コマドリ", 5),
+    ("Hen", "母雞", "母鸡", "ニワトリ", 1),
+    ("Owl", "貓頭鷹", "猫头鹰", "フクロウ", 7),
+    ("Parrot", "鸚鵡", "鹦鹉", "インコ", 4),
+    ("Kingfisher", "翠鳥", "翠鸟", "カワセミ", 5),
+    ("Woodpecker", "啄木鳥", "啄木鸟", "キツツキ", 6),
+    ("Seagull", "海鷗", "海鸥", "カモメ", 6),
+    ("Toucan", "巨嘴鳥", "巨嘴鸟", "オオハシ", 4),
+    ("Penguin", "企鵝", "企鹅", "ペンギン", 2),
+    ("Goose", "鵝", "鹅", "ガチョウ", 2),
+    ("Pelican", "鵜鶘", "鹈鹕", "ペリカン", 2),
+    ("Goshawk", "蒼鷹", "苍鹰", "オオタカ", 3),
+    ("Peregrine Falcon", "遊隼", "游隼", "ハヤブサ", 3),
+    ("Golden Eagle", "金鵰", "金雕", "イヌワシ", 3),
+    ("Flamingo", "紅鶴", "火烈鸟", "フラミンゴ", 6),
+    ("Grey Heron", "蒼鷺", "苍鹭", "アオサギ", 6),
+    ("Swan", "天鵝", "天鹅", "ハクチョウ", 2),
+    ("Hornbill", "犀鳥", "犀鸟", "サイチョウ", 4),
+    ("Cockatoo", "鳳頭鸚鵡", "凤头鹦鹉", "オウム", 4),
+    ("Macaw", "金剛鸚鵡", "金刚鹦鹉", "コンゴウインコ", 4),
+    ("Snowy Owl", "雪鴞", "雪鸮", "シロフクロウ", 7),
+    ("Red-crowned Crane", "丹頂鶴", "丹顶鹤", "タンチョウ", 6),
+    ("Ostrich", "鴕鳥", "鸵鸟", "ダチョウ", 1),
+    ("Cassowary", "食火雞", "鹤鸵", "ヒクイドリ", 1),
+    ("Albatross", "信天翁", "信天翁", "アホウドリ", 6),
+    ("Andean Condor", "安地斯神鷲", "安第斯神鹫", "コンドル", 3),
+    ("Harpy Eagle", "角鵰", "角雕", "オウギワシ", 3),
+    ("Lyrebird", "琴鳥", "琴鸟", "コトドリ", 5),
+    ("Golden Pheasant", "紅腹錦雞", "红腹锦鸡", "キンケイ", 1),
+    ("Scarlet Ibis", "美洲紅鹮", "美洲红鹮", "ショウジョウトキ", 6),
+    ("Mandarin Duck", "鴛鴦", "鸳鸯", "オシドリ", 2),
+    ("Peacock", "孔雀", "孔雀", "クジャク", 6),
+    ("Grey Crowned Crane", "灰冠鶴", "灰冠鹤", "ホオジロカンムリヅル", 6),
+    ("Himalayan Monal", "棕尾虹雉", "棕尾虹雉", "ニジキジ", 1),
+    ("Bird of Paradise", "天堂鳥", "极乐鸟", "フウチョウ", 4),
+    ("Resplendent Quetzal", "鳳尾綠咬鵑", "凤尾绿咬鹃", "ケツァール", 4),
+]
+assert len(BIRDS) == LEVELS
+
+
+def bird_id(level):
+    return f"Bird{STAGE}_{level}"
+
+
+def three_digits(value):
+    """Whole number rounded to three significant digits, as text (prices read cleanly)."""
+    if value < 1000:
+        return str(int(round(value)))
+    digits = int(math.floor(math.log10(value))) + 1
+    scale = 10 ** (digits - 3)
+    return str(int(round(value / scale)) * scale)
+
+
+def growth(level, base_ratio, accel):
+    """base_ratio per level, and each level's ratio a little higher than the one before."""
+    n = level - 1
+    return base_ratio ** n * accel ** (n * (n - 1) / 2)
+
+
+def profit(level):  # money per lap
+    return three_digits(4 * growth(level, 2.15, 1.012))
+
+
+def cost(level):  # table price of a bird bought with money
+    return three_digits(100 * growth(level, 2.24, 1.012))
+
+
+def speed(level):  # track speed factor
+    return round(1.0 + 0.015 * (level - 1), 3)
+
+
+def runner_scale(level):
+    return round(0.55 + 0.006 * (level - 1), 3)
+
+
+def box_gap(highest):
+    """How many levels below the highest bird the best box bird stands."""
+    return 3 if highest <= 6 else 3 + int(round((highest - 6) * 0.36))
+
+
+def clone_range(highest):
+    high = max(1, highest - box_gap(highest))
+    low = max(1, high - 2)
+    return low, high
+
+
+def exp_needed(player_level):
+    return int(round(4 * player_level ** 1.55))
+
+
+def place_color(level):
+    hue = (0.58 + level * 0.618034) % 1.0
+    r, g, b = colorsys.hsv_to_rgb(hue, 0.72, 0.78 if level % 2 else 0.66)
+    return "%02X%02X%02X" % (round(r * 255), round(g * 255), round(b * 255))
+
+
+def write(name, rows):
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(rows, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    birds, shop, texts = {}, {}, {}
+    for level in range(1, LEVELS + 1):
+        en, tw, cn, jp, call = BIRDS[level - 1]
+        bid = bird_id(level)
+        birds[bid] = {
+            "Asset": bid,
+            "LocalName": f"BirdName_{STAGE}_{level}",
+            "LocalInfo": f"BirdInfo_{STAGE}_{level}",
+            "Stage": STAGE,
+            "Level": level,
+            "Next": bird_id(level + 1) if level < LEVELS else "None",
+            "Speed": speed(level),
+            "Profit": profit(level),
+            "Photo": f"Photo{STAGE}_{level}",
+            "Sound": call,
+            "Scale": runner_scale(level),
+        }
+        texts[f"BirdName_{STAGE}_{level}"] = {"EN": en, "ZH_TW": tw, "ZH_CH": cn, "JP": jp}
+        # Bird n opens in the shop once bird n + 2 has been owned; the top two never sell.
+        unlock = "None" if level == 1 else ("Lock" if level > LEVELS - 2 else bird_id(level + 2))
+        shop[bid] = {
+            "Stage": STAGE,
+            "Cost": cost(level),
+            "Unlock": unlock,
+            "AdsDiscount": bird_id(min(LEVELS, level + 3)),
+            "AdsFree": bird_id(min(LEVELS, level + 5)),
+        }
+    write("BirdTable", birds)
+    write("ShopTable", shop)
+    write("CloneTable", {str(h): {"Min": clone_range(h)[0], "Max": clone_range(h)[1]} for h in range(1, LEVELS + 1)})
+    write("ExpTable", {str(p): {"Exp": exp_needed(p)} for p in range(1, 121)})
+    write("LevelColorTable", {str(l): {"PlaceColor": place_color(l)} for l in range(1, LEVELS + 1)})
+    write("ValueTable", {"Common": {
+        "SpeedUp_Second": 180,
+        "Profit5X_Second": 120,
+        "OfflineMin_Min": 3,
+        "OfflineMax_Min": 240,
+        "OfflineTimeAdd2X_Min": 120,
+        "OfflineTimeAdd4X_Min": 240,
+        "OfflineTimeAdd8X_Min": 480,
+        "OfflineCloneBox_Min": 31,
+        "UpgradeProbability": 0.25,
+        "BonusObjectSpeed": 1.6,
+    }})
+    texts.update(UI_TEXTS)
+    for i, reminder in enumerate(REMINDERS, start=1):
+        texts[f"Push_Leave{i}"] = reminder
+    write("LocalizationTable", texts)
+
+
+UI_TEXTS = {
+    "AppName": {"EN": "Featherloop", "ZH_TW": "羽翼環遊", "ZH_CH": "羽翼环游", "JP": "フェザーループ"},
+    "Second": {"EN": "s", "ZH_TW": "秒", "ZH_CH": "秒", "JP": "秒"},
+    "Offline_MaxAway": {
+        "EN": "Away for <color={0}>{1} h</color>[r](earnings stop after {2} h)",
+        "ZH_TW": "離開了 <color={0}>{1} 小時</color>[r]（最多累積 {2} 小時）",
+        "ZH_CH": "离开了 <color={0}>{1} 小时</color>[r]（最多累积 {2} 小时）",
+        "JP": "<color={0}>{1} 時間</color>留守にしていました[r]（最大 {2} 時間まで）",
+    },
+}
+
+REMINDERS = [
+    {"EN": "Your birds have been racing all day. Come and collect the coins!",
+     "ZH_TW": "鳥兒們跑了一整天，快回來收金幣吧！",
+     "ZH_CH": "鸟儿们跑了一整天，快回来收金币吧！",
+     "JP": "鳥たちが一日中走っていました。コインを受け取りに来てね！"},
+    {"EN": "A box has landed on your board. What bird is inside?",
+     "ZH_TW": "有箱子降落在你的場地上，裡面是什麼鳥呢？",
+     "ZH_CH": "有箱子降落在你的场地上，里面是什么鸟呢？",
+     "JP": "ボードに箱が届きました。中にはどんな鳥がいるかな？"},
+    {"EN": "Two of a kind are waiting to merge into something rarer.",
+     "ZH_TW": "兩隻一樣的鳥正等著合成更稀有的夥伴。",
+     "ZH_CH": "两只一样的鸟正等着合成更稀有的伙伴。",
+     "JP": "同じ鳥が2羽、もっとめずらしい鳥への合体を待っています。"},
+    {"EN": "The track is quiet without you. Send your flock running!",
+     "ZH_TW": "沒有你，跑道好安靜。讓鳥群再跑起來吧！",
+     "ZH_CH": "没有你，跑道好安静。让鸟群再跑起来吧！",
+     "JP": "あなたがいないとトラックが静かです。鳥たちを走らせよう！"},
+    {"EN": "Your nest egg keeps growing. Spend it on new feathered friends!",
+     "ZH_TW": "你的存款越來越多了，來買新的羽毛朋友吧！",
+     "ZH_CH": "你的存款越来越多了，来买新的羽毛朋友吧！",
+     "JP": "貯金がどんどん増えています。新しい仲間を迎えよう！"},
+    {"EN": "We miss you! A rare bird is only a few merges away.",
+     "ZH_TW": "好想你！再合成幾次就能遇見稀有的鳥了。",
+     "ZH_CH": "好想你！再合成几次就能遇见稀有的鸟了。",
+     "JP": "会いたいな！あと数回の合体でめずらしい鳥に出会えます。"},
+]
+
+if __name__ == "__main__":
+    main()
