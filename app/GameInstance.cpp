@@ -18,6 +18,7 @@ GameInstance::GameInstance(InstanceSetup setup) {
   config.seed = setup.options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.deterministicLoads = setup.options.headless;
+  config.developmentMode = setup.options.dev;
   config.wallClock = std::move(setup.clock);
   config.renderBackend = std::move(setup.renderer);
   config.audioBackend = std::move(setup.audio);

@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
       wallClock_(config.wallClock ? std::move(config.wallClock) : std::make_unique<SystemWallClock>()),
       device_(std::move(config.device)),
       dataFolder_(std::move(config.dataFolder)),
+      developmentMode_(config.developmentMode),
       driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
 }

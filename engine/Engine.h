@@ -37,6 +37,7 @@ struct EngineConfig {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
   bool deterministicLoads = false;
+  bool developmentMode = false;  // --dev: the game keeps its save slots as plain files
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
@@ -56,6 +57,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
 
   const DeviceInfo& Device() const { return device_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  bool IsDevelopmentMode() const { return developmentMode_; }
   IWallClock& WallClock() { return *wallClock_; }
   SettingsStore& Settings();
 
@@ -98,6 +100,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   std::unique_ptr<SettingsStore> settings_;
   DeviceInfo device_;
   std::filesystem::path dataFolder_;
+  bool developmentMode_;
   FrameDriver driver_;
 };
 

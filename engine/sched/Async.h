@@ -145,6 +145,32 @@ inline Async<void> AsyncPromise<void>::get_return_object() {
 }
 }  // namespace detail
 
+// co_await Try(async) gives the result as an optional (or, for Async<void>, a bool):
+// a failure of that step is reported to the awaiter instead of ending its chain.
+template <class T>
+struct TryAwaiter {
+  Async<T>& task;
+  bool await_ready() const noexcept { return task.IsDone() || task.IsFailed(); }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> awaiting) {
+    PromiseBase& mine = task.Promise();
+    mine.continuation = awaiting;
+    mine.parent = &awaiting.promise();
+    mine.tolerated = true;
+  }
+  auto await_resume() {
+    if constexpr (std::is_void_v<T>)
+      return task.IsDone();
+    else
+      return task.IsDone() ? std::optional<T>(std::move(task.Value())) : std::optional<T>();
+  }
+};
+
+template <class T>
+TryAwaiter<T> Try(Async<T>& task) {
+  return {task};
+}
+
 // An Async that is already complete, for code paths that answer from a cache.
 template <class T>
 Async<T> Ready(T value) {

@@ -31,6 +31,7 @@ class PromiseBase {
   bool done = false;
   bool failed = false;
   bool detached = false;  // nobody owns the frame: it destroys itself when it ends
+  bool tolerated = false; // awaited through Try: a failure resumes the awaiter instead
 
   const PromiseBase& Root() const;
   bool IsCancelled() const;

@@ -47,6 +47,11 @@ void FailChain(PromiseBase& promise) {
   PromiseBase* p = &promise;
   while (p) {
     p->failed = true;
+    if (p->tolerated && p->parent) {
+      // Awaited through Try: the awaiter goes on and learns of the failure.
+      ResumeIfLive(*p->parent, p->continuation);
+      return;
+    }
     if (!p->parent) {
       if (p->routineSlot != PromiseBase::kNoRoutine) {
         if (Current()) Current()->OnRoutineEnded(p->routineSlot, p->routineGeneration);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,34 @@ TEST(TimerQueueTest, StaleHandleDoesNotCancelANewerTimer) {
   clock.BeginFrame(0.1);
   timers.RunDue();
   EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+Async<int> FailingLoad(std::shared_ptr<Completion<int>> c) { co_return co_await c; }
+Async<void> Tolerant(std::shared_ptr<Completion<int>> bad, std::shared_ptr<Completion<int>> good,
+                     std::vector<std::string>& trace) {
+  Async<int> a = FailingLoad(bad);
+  Async<int> b = FailingLoad(good);
+  std::optional<int> first = co_await Try(a);
+  std::optional<int> second = co_await Try(b);
+  trace.push_back(first ? "first ok" : "first failed");
+  trace.push_back(second ? "second " + std::to_string(*second) : "second failed");
+}
+
+TEST_F(SchedFixture, TryLetsTheAwaiterGoOnPastAFailedStep) {
+  auto bad = std::make_shared<Completion<int>>();
+  auto good = std::make_shared<Completion<int>>();
+  RoutineHandle h = scheduler.Start(Tolerant(bad, good, trace));
+  bad->Reject();
+  good->Resolve(5);
+  EXPECT_EQ(trace, std::vector<std::string>({"first failed", "second 5"}));
+  Tick();
+  EXPECT_FALSE(scheduler.IsRunning(h));
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "game/save/SLMaster.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "game/core/Common.h"
+#include "game/save/SettingsSystem.h"
+
+namespace game {
+
+PlayerData SLMaster::NewData() const { return PlayerData(Common::Now()); }
+
+std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
+  const auto* e = engine::Engine::Current();
+  if (e && e->IsDevelopmentMode()) return std::make_unique<EditorMaster>();
+  return std::make_unique<RootMaster>();
+}
+
+std::optional<PlayerData> SLMaster::Parse(const std::string& text, const std::string& slot) {
+  PlayerData data = NewData();
+  std::string error;
+  if (!text.empty() && ParseSaveText(text, Common::Now().OffsetSeconds(), data, error)) return data;
+  engine::Log::Error("save slot " + slot + " cannot be read: " + (text.empty() ? "it is empty" : error));
+  if (!text.empty()) unreadable_.emplace_back(slot, text);
+  return std::nullopt;
+}
+
+// --- Settings-store slots ----------------------------------------------------------------
+
+const char* RootMaster::UseKey() { return SettingsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
+const char* RootMaster::UseKeyBackup() { return SettingsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
+
+std::optional<PlayerData> RootMaster::Load() {
+  engine::SettingsStore& store = SettingsSystem::Store();
+  unreadable_.clear();
+  if (!store.HasKey(SaveKey1) && !store.HasKey(SaveKey2)) return NewData();
+  const std::string primary = store.GetString(UseKey());
+  engine::Log::Info(std::string("Load Root ") + UseKey());
+  engine::Log::Info(primary);
+  if (auto data = Parse(primary, UseKey())) return data;
+  const std::string backup = store.GetString(UseKeyBackup());
+  engine::Log::Info(std::string("Load Root Backup ") + UseKeyBackup());
+  engine::Log::Info(backup);
+  return Parse(backup, UseKeyBackup());
+}
+
+bool RootMaster::Save(const PlayerData& data) {
+  engine::SettingsStore& store = SettingsSystem::Store();
+  const std::string text = SaveText(data);
+  if (!store.SetString(UseKey(), text)) {
+    engine::Log::Error(std::string("save to ") + UseKey() + " failed; the backup slot keeps the last save");
+    return false;
+  }
+  if (text.empty()) return true;
+  store.SetString(UseKeyBackup(), text);
+  SettingsSystem::SetIsLoadBackupData(!SettingsSystem::IsLoadBackupData());
+  return true;
+}
+
+void RootMaster::DeleteSave() {
+  SettingsSystem::Store().DeleteKey(SaveKey1);
+  SettingsSystem::Store().DeleteKey(SaveKey2);
+}
+
+// --- Files (development mode) ------------------------------------------------------------
+
+namespace {
+std::filesystem::path DataFolder() {
+  const auto* e = engine::Engine::Current();
+  return e ? e->DataFolder() : std::filesystem::current_path();
+}
+}  // namespace
+
+std::string EditorMaster::PathFile1() { return (DataFolder() / FileName1).string(); }
+std::string EditorMaster::PathFile2() { return (DataFolder() / FileName2).string(); }
+std::string EditorMaster::UsePath() { return SettingsSystem::IsLoadBackupData() ? PathFile2() : PathFile1(); }
+std::string EditorMaster::UsePathBackup() { return SettingsSystem::IsLoadBackupData() ? PathFile1() : PathFile2(); }
+
+std::optional<PlayerData> EditorMaster::Load() {
+  unreadable_.clear();
+  // A missing primary file with a backup beside it is no new game: the backup is read.
+  if (!std::filesystem::exists(PathFile1()) && !std::filesystem::exists(PathFile2())) return NewData();
+  const std::string primary = engine::ReadWholeFile(UsePath()).value_or("");
+  engine::Log::Info("Load File " + UsePath());
+  engine::Log::Info(primary);
+  if (auto data = Parse(primary, UsePath())) return data;
+  const std::string backup = engine::ReadWholeFile(UsePathBackup()).value_or("");
+  engine::Log::Info("Load File Backup " + UsePathBackup());
+  engine::Log::Info(backup);
+  return Parse(backup, UsePathBackup());
+}
+
+bool EditorMaster::Save(const PlayerData& data) {
+  const std::string text = SaveText(data);
+  std::string error;
+  if (!engine::WriteFileAtomic(UsePath(), text, error)) {
+    engine::Log::Error("save to " + UsePath() + " failed (" + error + "); the backup file keeps the last save");
+    return false;
+  }
+  if (text.empty()) return true;
+  if (!engine::WriteFileAtomic(UsePathBackup(), text, error)) engine::Log::Error("backup save failed: " + error);
+  SettingsSystem::SetIsLoadBackupData(!SettingsSystem::IsLoadBackupData());
+  return true;
+}
+
+void EditorMaster::DeleteSave() {
+  std::error_code ec;
+  std::filesystem::remove(PathFile1(), ec);
+  std::filesystem::remove(PathFile2(), ec);
+}
+
+}  // namespace game
