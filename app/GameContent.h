@@ -17,7 +17,7 @@ class GameContent {
   virtual void Dump(engine::Engine& engine, nlohmann::json& out) { (void)engine, (void)out; }
 };
 
-// The game's scenes. Until they exist the engine test scene stands in for them.
+// The game, or with --test-scene the engine test scene.
 std::unique_ptr<GameContent> MakeContent(const Options& options);
 
 }  // namespace app

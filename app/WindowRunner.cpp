@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct SdlSession {
   bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -121,9 +120,10 @@ int RunWindow(const Options& options) {
     last = now;
     e.Tick(dt);
     if (!vsync) {
-      // Without vsync, cap the frame rate at 60.
+      // Without vsync, cap the frame rate the game asked for.
+      const double frame = 1.0 / e.TargetFrameRate();
       const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     }
   }
   game->Quit();

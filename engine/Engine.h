@@ -58,6 +58,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   const DeviceInfo& Device() const { return device_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   bool IsDevelopmentMode() const { return developmentMode_; }
+  // The window loop caps its frame rate here; the headless harness steps at 1/60 s anyway.
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+  int TargetFrameRate() const { return targetFrameRate_; }
   IWallClock& WallClock() { return *wallClock_; }
   SettingsStore& Settings();
 
@@ -101,6 +104,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   DeviceInfo device_;
   std::filesystem::path dataFolder_;
   bool developmentMode_;
+  int targetFrameRate_ = 60;
   FrameDriver driver_;
 };
 

@@ -141,6 +141,4 @@ void EngineTestScene::Dump(engine::Engine& e, nlohmann::json& out) {
   };
 }
 
-std::unique_ptr<GameContent> MakeContent(const Options&) { return std::make_unique<EngineTestScene>(); }
-
 }  // namespace app

@@ -46,8 +46,8 @@ namespace {
 
 engine::Async<void> LoadFonts(TestSceneController* scene) {
   engine::Engine& e = *engine::Engine::Current();
-  auto latin = co_await e.assets.LoadFont("Font/EngineLatin.ttf");
-  auto cjk = co_await e.assets.LoadFont("Font/EngineCJK.ttc", 0);
+  auto latin = co_await e.assets.LoadFont("EngineTest/EngineLatin.ttf");
+  auto cjk = co_await e.assets.LoadFont("EngineTest/EngineCJK.ttc", 0);
   for (engine::Label* l : {scene->title, scene->counter, scene->buttonText}) l->style.font = latin;
   scene->cjk->style.font = cjk;
   scene->fontsLoaded = true;

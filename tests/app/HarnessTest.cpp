@@ -12,6 +12,7 @@ app::Options HeadlessOptions(const std::string& name) {
   o.headless = true;
   o.dataDir = testing_support::FreshFolder(name).string();
   o.seed = 3;
+  o.testScene = true;
   o.now = engine::DateTime::ParseIso8601("2026-12-23T08:00:00+09:00");
   return o;
 }

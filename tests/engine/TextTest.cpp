@@ -58,7 +58,7 @@ class TextLayoutTest : public testing_support::EngineFixture {
  protected:
   engine::TextStyle Style(const char* font, int face = 0) {
     engine::TextStyle s;
-    auto bytes = engine::ReadWholeFile(testing_support::BuiltCatalog() / "Font" / font);
+    auto bytes = engine::ReadWholeFile(testing_support::BuiltCatalog() / "EngineTest" / font);
     EXPECT_TRUE(bytes.has_value());
     s.font = std::make_shared<engine::FontAsset>(
         font, std::make_shared<std::vector<unsigned char>>(bytes->begin(), bytes->end()), face);

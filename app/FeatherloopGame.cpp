@@ -1,0 +1,42 @@
+#include "app/FeatherloopGame.h"
+
+#include "app/testscene/EngineTestScene.h"
+#include "game/core/GameScenes.h"
+#include "game/core/GameSystem.h"
+#include "game/core/SceneLoaderAsync.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
+
+namespace app {
+
+void FeatherloopGame::Install(engine::Engine& e) {
+  game::RegisterGameScenes(e);
+  e.scenes.LoadSceneNow(0);
+}
+
+void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  out["started"] = system && system->IsStarted();
+  const auto* loader = e.scenes.FindComponent<game::SceneLoaderAsync>();
+  out["loading"] = {{"visible", loader && !loader->IsHidden()}, {"progress", loader ? loader->TempPercentage : 0.0f}};
+  if (game::PlayerDataSystem::HasInstance())
+    out["save"] = nlohmann::json::parse(game::SaveText(game::PlayerDataSystem::Instance().Data()));
+  nlohmann::json settings = nlohmann::json::object();
+  engine::SettingsStore& store = game::SettingsSystem::Store();
+  for (const std::string& key : store.Keys()) {
+    if (auto i = store.FindInt(key))
+      settings[key] = *i;
+    else
+      settings[key] = store.GetString(key);
+  }
+  out["saveSlotsEqual"] = store.HasKey("GameSave1") && store.GetString("GameSave1") == store.GetString("GameSave2");
+  out["settings"] = std::move(settings);
+  out["language"] = game::LanguageName(game::SettingsSystem::NowLanguage());
+}
+
+std::unique_ptr<GameContent> MakeContent(const Options& options) {
+  if (options.testScene) return std::make_unique<EngineTestScene>();
+  return std::make_unique<FeatherloopGame>();
+}
+
+}  // namespace app

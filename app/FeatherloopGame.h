@@ -1,0 +1,15 @@
+#pragma once
+// The game itself as the executable runs it: the boot scene first, then the game scene.
+#include "app/GameContent.h"
+
+namespace app {
+
+class FeatherloopGame final : public GameContent {
+ public:
+  void Install(engine::Engine& engine) override;
+  // Adds: started, loading, save (the player-data tree as the game holds it), settings
+  // (every settings-store key) and language.
+  void Dump(engine::Engine& engine, nlohmann::json& out) override;
+};
+
+}  // namespace app

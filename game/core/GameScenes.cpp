@@ -1,0 +1,33 @@
+#include "game/core/GameScenes.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "game/core/GameSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/ui/LoadingScreen.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
+  auto root = std::make_unique<engine::SceneObject>("GameScene");
+  engine::SceneObject* cam = root->CreateChild("Main Camera");
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographicSize = 9.6f;
+  camera->background = engine::Color::Rgba8(148, 208, 120);
+  auto* system = root->CreateChild("GameSystem")->AddComponent<GameSystem>();
+  system->CameraMain = camera;
+  return root;
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::Engine& e) {
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "GameScene"), BuildGameSceneRoot);
+  e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
+  e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
+    scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/core/GameSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/Common.h"
+#include "game/core/UpdateSystem.h"
+#include "game/resources/PreLoadSystem.h"
+#include "game/save/PlayerDataSystem.h"
+
+namespace game {
+
+GameSystem::GameSystem()
+    : ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C", "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"} {}
+
+int GameSystem::NowStage() {
+  const auto* e = engine::Engine::Current();
+  const engine::Scene* s = e ? e->scenes.ActiveScene() : nullptr;
+  return s ? s->BuildIndex() : 1;
+}
+
+void GameSystem::Awake() {
+  if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Add(*this);
+}
+
+void GameSystem::OnDestroy() {
+  if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Remove(*this);
+  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(startRoutine_);
+  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
+  SingletonMono::OnDestroy();
+}
+
+void GameSystem::Start() { startRoutine_ = engine::Engine::Current()->scheduler.Start(StartSequence(this)); }
+
+// One step per frame tick.
+engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
+  while (!PreLoadSystem::Preloaded) co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  UpdateSystem::Instance()->AddToList(self);
+  co_await engine::NextFrame{};
+  self->Init();
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  self->NotifyEnd();
+  self->started_ = true;
+}
+
+// Every service starts here, in this order: money and level, the box spawner, the
+// decorations, the board with its birds, boxes and runners, the two boosts, the HUD,
+// then the music. Each comes in with its own part of the game.
+void GameSystem::Init() {}
+
+void GameSystem::Register(IInitialObserver* observer) {
+  if (observer && std::find(iniObservers.begin(), iniObservers.end(), observer) == iniObservers.end())
+    iniObservers.push_back(observer);
+}
+
+void GameSystem::NotifyEnd() {
+  for (size_t i = 0; i < iniObservers.size(); ++i) iniObservers[i]->OnInitialEnd();
+}
+
+std::string GameSystem::GetTrailColor() {
+  if (ListTrailColor.empty()) return "000000";
+  auto* e = engine::Engine::Current();
+  const int count = static_cast<int>(ListTrailColor.size());
+  const int index = Common::CheckValid_Int(e ? e->random.Range(0, count) : 0, 0, count - 1);
+  std::string color = ListTrailColor[size_t(index)];
+  ListTrailColor.erase(ListTrailColor.begin() + index);
+  return color;
+}
+
+void GameSystem::UpdateDo() {
+  if (engine::Engine::Current()->input.BackKeyDown()) EscapeDo();
+}
+
+// The popup station takes the back key first once it exists; until then nothing is open
+// and there is no quit popup to show.
+void GameSystem::EscapeDo() {}
+
+void GameSystem::SaveData() {
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  const engine::DateTime now = Common::Now();
+  players.SetCloseAppTime(now);
+  players.SetLeaveStageTime(now);
+  players.SetAppVersion(engine::Engine::Current()->Device().appVersion);
+  players.Save();
+}
+
+void GameSystem::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+void GameSystem::OnApplicationFocus(bool) {}
+
+void GameSystem::OnApplicationQuit() { SaveData(); }
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// The game scene's conductor: waits for the preload, joins the update loop, initialises
+// every service in a fixed order, hides the loading screen, and handles the app's
+// lifecycle (saving when the app goes to the background or quits).
+#include <string>
+#include <vector>
+
+#include "engine/platform/Lifecycle.h"
+#include "engine/sched/Scheduler.h"
+#include "game/core/IInitial.h"
+#include "game/core/SingletonMono.h"
+#include "game/core/iUpdate.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class GameSystem : public SingletonMono<GameSystem>,
+                   public iUpdate,
+                   public IInitialSubject,
+                   public engine::ILifecycleListener {
+ public:
+  GameSystem();
+
+  engine::Camera* CameraMain = nullptr;
+  bool IsDragHouse = false;
+  std::vector<std::string> ListTrailColor;
+
+  // The build index of the active scene: the stage of every bird query and save record.
+  static int NowStage();
+
+  void Register(IInitialObserver* observer) override;
+  void NotifyEnd() override;
+  // A free trail colour ("000000" when all ten are taken); PutTrailColor gives one back.
+  std::string GetTrailColor();
+  void PutTrailColor(const std::string& color) { ListTrailColor.push_back(color); }
+
+  bool IsEnable() const override { return Enabled(); }
+  bool IsActive() const override { return Object().ActiveInHierarchy(); }
+  void UpdateDo() override;
+
+  // The first playable frame has been reached.
+  bool IsStarted() const { return started_; }
+
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> StartSequence(GameSystem* self);
+  void Init();
+  void SaveData();
+  void EscapeDo();
+
+  std::vector<IInitialObserver*> iniObservers;
+  engine::RoutineHandle startRoutine_;
+  bool started_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/core/SceneLoaderAsync.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameSystem.h"
+#include "game/localization/LabelLocalization.h"
+#include "game/resources/PreLoadSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
+
+namespace game {
+
+void SceneLoaderAsync::Awake() {
+  engine::Engine::Current()->scenes.DontDestroyOnLoad(Object());
+  Preloader = Object().GetComponent<PreLoadSystem>();
+}
+
+void SceneLoaderAsync::Start() { boot_ = engine::Engine::Current()->scheduler.Start(BootSequence(this)); }
+
+void SceneLoaderAsync::OnDestroy() {
+  if (auto* e = engine::Engine::Current()) {
+    e->scheduler.Cancel(boot_);
+    e->scheduler.Cancel(sceneLoad_);
+  }
+}
+
+engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
+  engine::Engine& e = *engine::Engine::Current();
+  // 1. The frame rate.
+  e.SetTargetFrameRate(60);
+  co_await engine::NextFrame{};
+  // 2 and 3. The screen-ratio class and the loading canvas's resolution for it come with
+  // the UI framework; until then the canvas keeps the 1080 x 1920 reference.
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  // 4. The save, the language, the asset service.
+  engine::Log::Info("PlayerDataSystem.Instance.Init()");
+  PlayerDataSystem::Instance().Init();
+  SettingsSystem::SwitchLanguage();
+  ResourceStation::Initialize();
+  if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";
+  co_await engine::NextFrame{};
+  // 5. Local notifications come with the return reminders.
+  co_await engine::NextFrame{};
+  // 6. Scene events.
+  e.scenes.OnSceneLoaded([](engine::Scene&) {});
+  e.scenes.OnSceneUnloaded([](engine::Scene&) {});
+  e.scenes.OnActiveSceneChanged([](engine::Scene&) {});
+  co_await engine::NextFrame{};
+  // 7. The game scene and the preload, side by side.
+  SettingsSystem::IsLoading = true;
+  self->sceneLoad_ = e.scheduler.Start(SceneLoadSequence(self));
+  if (self->Preloader) self->Preloader->Preload();
+}
+
+engine::Async<void> SceneLoaderAsync::SceneLoadSequence(SceneLoaderAsync* self) {
+  engine::Engine& e = *engine::Engine::Current();
+  auto load = e.scenes.LoadSceneAsync(1);
+  float p = 0.05f;
+  self->ShowProgress(p);
+  while (!load->isDone) {
+    co_await engine::NextFrame{};
+    p += 0.1f;
+    self->ShowProgress(p);
+  }
+  GameSystem::Instance()->Register(self);
+  while (!PreLoadSystem::Preloaded) {
+    p += 0.01f;
+    self->ShowProgress(p);
+    co_await engine::NextFrame{};
+  }
+}
+
+void SceneLoaderAsync::ShowProgress(float percentage) {
+  const size_t n = ImagesBirdSteps.size();
+  for (size_t i = 1; i <= n; ++i) {
+    TempPercentage = float(i) / float(n);
+    if (TempPercentage <= percentage) ImagesBirdSteps[i - 1]->color = engine::Color::White();
+  }
+}
+
+void SceneLoaderAsync::OnInitialEnd() {
+  if (ScreenScaler) ScreenScaler->SetEnabled(false);
+  Object().SetActive(false);
+  hidden_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+// Small components that fill a label from the text table when the label's object starts,
+// so scene and popup texts need no code. Each finds the label on its own object.
+#include <string>
+
+#include "engine/sched/Scheduler.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+// Base: finds the label and runs the fill routine, stopping it if the object goes first.
+class CommonLabelLocalization : public engine::Component {
+ public:
+  std::string LocalizationID;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  virtual engine::Async<void> Fill() = 0;
+  engine::Label* label_ = nullptr;
+
+ private:
+  engine::RoutineHandle routine_;
+};
+
+// A plain label: the text, then the language's default font.
+class TextLocalization : public CommonLabelLocalization {
+ protected:
+  engine::Async<void> Fill() override;
+};
+
+// A rich-text label: the text, then the rich-text font (FontName, or the default) only
+// when the label has no font yet.
+class RichTextUILocalization : public CommonLabelLocalization {
+ public:
+  std::string FontName;
+
+ protected:
+  engine::Async<void> Fill() override;
+};
+
+// The same, but a label that already has a font keeps its text too.
+class RichTextLocalization : public RichTextUILocalization {
+ protected:
+  engine::Async<void> Fill() override;
+};
+
+// Fills text and the default rich-text font only when IsAutoAssign.
+class RichTextLabelLocalized : public CommonLabelLocalization {
+ public:
+  bool IsAutoAssign = true;
+
+ protected:
+  engine::Async<void> Fill() override;
+};
+
+// Shows the app's version text.
+class TextAppVersion : public CommonLabelLocalization {
+ protected:
+  engine::Async<void> Fill() override;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// Scene objects that come and go all the time are taken from here and given back instead
+// of being made and destroyed: one list of free objects per template name.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sched/Async.h"
+#include "game/core/SingletonMono.h"
+#include "game/resources/ResourceStation.h"
+
+namespace game {
+
+class PoolSystem : public SingletonMono<PoolSystem> {
+ public:
+  // A free object of that template (re-parented, active) or a new one.
+  template <class T>
+  engine::Async<T*> Get(eBundle bundle, std::string objName, std::string extension, engine::SceneObject* parent);
+  engine::Async<engine::SceneObject*> GetObject(eBundle bundle, std::string objName, engine::SceneObject* parent);
+  // A new instance, recorded as handed out by this pool.
+  engine::Async<engine::SceneObject*> NewLoad(eBundle bundle, std::string objName, engine::SceneObject* parent);
+
+  // Back to the pool, deactivated; with active true it stays active at scale zero.
+  void Recover(engine::SceneObject* revover, bool active = false);
+
+  size_t FreeCount(const std::string& objName) const;
+  bool IsHandedOut(const engine::SceneObject& o) const { return outer.count(o.InstanceId()) != 0; }
+
+ private:
+  std::unordered_map<std::string, std::vector<engine::SceneObject*>> pools;
+  std::unordered_map<int, std::string> outer;  // instance id -> template name
+};
+
+template <class T>
+engine::Async<T*> PoolSystem::Get(eBundle bundle, std::string objName, std::string, engine::SceneObject* parent) {
+  engine::SceneObject* o = co_await GetObject(bundle, std::move(objName), parent);
+  T* component = o->GetComponentInChildren<T>(true);
+  if (!component) co_await engine::Fail{"pooled object '" + o->Name() + "' has no component of the requested type"};
+  co_return component;
+}
+
+// Particle effects give their object back to the pool when they stop playing.
+class ParticleRunner : public engine::Component {
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/resources/PreLoadSystem.h"
+
+#include "engine/Engine.h"
+#include "game/resources/ResourceStation.h"
+
+namespace game {
+
+void PreLoadSystem::Preload() {
+  Preloaded = false;  // a new start: nothing is preloaded yet
+  if (engine::Engine* e = engine::Engine::Current()) routine_ = e->scheduler.Start(Run(this));
+}
+
+void PreLoadSystem::OnDestroy() {
+  if (engine::Engine* e = engine::Engine::Current()) e->scheduler.Cancel(routine_);
+}
+
+engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
+  ResourceStation& rs = ResourceStation::Instance();
+  for (;;) {
+    ++self->attempts_;
+    // Every bundle at once; the reads run side by side and arrive together.
+    std::vector<engine::Async<void>> loads;
+    for (eBundle b : {eBundle::Tutorial, eBundle::Game, eBundle::UI, eBundle::Element, eBundle::Particle,
+                      eBundle::Background, eBundle::BoxAnimate, eBundle::BirdAnimate, eBundle::BirdFlyAnimate})
+      loads.push_back(rs.PreloadTemplates(b));
+    loads.push_back(rs.PreloadAssets<std::string>(eBundle::Table));
+    loads.push_back(rs.PreloadAssets<engine::AnimationCurve>(eBundle::DataAsset));
+    loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::BGM));
+    loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::Sound));
+    loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
+    for (eBundle b : {eBundle::BirdSpriteAtlas, eBundle::BackgroundIconAtlas, eBundle::PropsAtlas, eBundle::PhotoAtlas})
+      loads.push_back(rs.PreloadAssets<engine::SpriteAtlas>(b));
+    for (auto& load : loads) co_await engine::Try(load);
+    if (rs.Check()) {
+      Preloaded = true;
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+}  // namespace game
