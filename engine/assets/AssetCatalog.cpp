@@ -88,14 +88,16 @@ std::shared_ptr<Completion<LoadResult>> AssetCatalog::Read(std::string address, 
 
 AssetCatalog::Done AssetCatalog::Run(Job job) {
   Done done{std::move(job), {}, {}};
-  std::ifstream in(done.job.path, std::ios::binary);
+  std::ifstream in(done.job.path, std::ios::binary | std::ios::ate);
   if (!in) {
     done.error = "no such asset";
     return done;
   }
-  auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                            std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  // One read of the whole file: fonts are tens of megabytes.
+  const std::streamsize size = in.tellg();
+  auto bytes = std::make_shared<std::vector<unsigned char>>(size > 0 ? size_t(size) : 0);
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes->data()), size)) {
     done.error = "read error";
     return done;
   }
