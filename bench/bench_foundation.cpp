@@ -1,0 +1,117 @@
+// The foundation services: save text and slots, big-number text, a cold start.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "app/GameInstance.h"
+#include "engine/Engine.h"
+#include "game/core/Common.h"
+#include "game/core/GameSystem.h"
+#include "game/core/Singleton.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
+
+namespace {
+
+// A full board: 15 places, 10 of them running, 40 owned birds, 40 buy states.
+game::PlayerData FullSave() {
+  const engine::DateTime now = *engine::DateTime::ParseIso8601("2026-12-23T09:00:00.1234567+09:00");
+  game::PlayerData d(now);
+  game::SceneData s(now);
+  s.Money = "98765432109876543210987654321";
+  for (int level = 1; level <= 40; ++level) {
+    const std::string id = "Bird1_" + std::to_string(level);
+    s.BirdHave.push_back(id);
+    s.BirdBuyStates.emplace_back(id, game::BirdBuyState{level, level % 3 == 0});
+  }
+  s.MaxBird = "Bird1_40";
+  for (int place = 0; place < 15; ++place) {
+    game::PlaceSaveState p;
+    p.BirdID = "Bird1_" + std::to_string(20 + place);
+    p.IsRun = place < 10;
+    p.BirdFlySaveState = {{4.4f - 0.13f * place, 1.25f * place}, {0, 0, 180}, game::eBirdFlyState::UpperCircle};
+    s.PlaceState[place] = p;
+  }
+  d.SceneDatas.emplace(1, s);
+  return d;
+}
+
+struct SaveFixture {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "featherloop-bench-save";
+  std::unique_ptr<engine::Engine> engine;
+  SaveFixture() {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::EngineConfig config;
+    config.catalogRoot = FEATHERLOOP_DEFAULT_CATALOG;
+    config.dataFolder = folder;
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    game::PlayerDataSystem::Instance().Data() = FullSave();
+  }
+  ~SaveFixture() {
+    engine.reset();
+    game::SingletonRegistry::ResetAll();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+void BM_SaveFullBoard(benchmark::State& state) {
+  SaveFixture f;
+  for (auto _ : state) game::PlayerDataSystem::Instance().Save();
+  state.counters["bytes"] = double(game::SaveText(FullSave()).size());
+}
+BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFullBoard(benchmark::State& state) {
+  SaveFixture f;
+  game::PlayerDataSystem::Instance().Save();
+  for (auto _ : state) {
+    game::PlayerDataSystem::Instance().Init();
+    benchmark::DoNotOptimize(game::PlayerDataSystem::Instance().Data());
+  }
+}
+BENCHMARK(BM_LoadFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTextOnly(benchmark::State& state) {
+  const game::PlayerData d = FullSave();
+  for (auto _ : state) benchmark::DoNotOptimize(game::SaveText(d));
+}
+BENCHMARK(BM_SaveTextOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_BigNumberString300Digits(benchmark::State& state) {
+  const game::BigFloat value("7" + std::string(299, '3'));
+  for (auto _ : state) benchmark::DoNotOptimize(game::Common::BigNumberString(value));
+}
+BENCHMARK(BM_BigNumberString300Digits);
+
+// CPU time from nothing to the first playable frame, as the harness starts the game.
+void BM_ColdStartToFirstPlayableFrame(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-start";
+  int frames = 0;
+  for (auto _ : state) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    app::InstanceSetup setup;
+    setup.options.headless = true;
+    setup.options.seed = 1;
+    setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
+    setup.dataFolder = folder;
+    app::GameInstance game(std::move(setup));
+    frames = 0;
+    while (!(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()) && frames < 600) {
+      game.Engine().Tick(1.0 / 60);
+      ++frames;
+    }
+  }
+  state.counters["frames"] = frames;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ColdStartToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
