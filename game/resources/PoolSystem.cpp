@@ -52,13 +52,20 @@ size_t PoolSystem::FreeCount(const std::string& objName) const {
   return it == pools.end() ? 0 : it->second.size();
 }
 
+void ReturnToPoolWhenStopped(engine::SceneObject& object) {
+  auto* emitter = object.GetComponent<engine::ParticleEmitter>();
+  if (!emitter) return;
+  engine::SceneObject* self = &object;
+  emitter->onStopped = [self] {
+    if (PoolSystem* pool = PoolSystem::Instance()) pool->Recover(self);
+  };
+}
+
+void Particle::Awake() { ReturnToPoolWhenStopped(Object()); }
+
 void ParticleRunner::Awake() {
-  if (auto* emitter = Object().GetComponent<engine::ParticleEmitter>()) {
-    engine::SceneObject* self = &Object();
-    emitter->onStopped = [self] {
-      if (PoolSystem* pool = PoolSystem::Instance()) pool->Recover(self);
-    };
-  }
+  thisObject = &Object();
+  ReturnToPoolWhenStopped(Object());
 }
 
 }  // namespace game

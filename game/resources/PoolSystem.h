@@ -39,10 +39,22 @@ engine::Async<T*> PoolSystem::Get(eBundle bundle, std::string objName, std::stri
   co_return component;
 }
 
-// Particle effects give their object back to the pool when they stop playing.
-class ParticleRunner : public engine::Component {
+// Particle effects give their object back to the pool when they stop playing: Particle
+// on a plain effect, ParticleRunner on one that travels with a runner.
+class Particle : public engine::Component {
  protected:
   void Awake() override;
 };
+
+class ParticleRunner : public engine::Component {
+ public:
+  engine::SceneObject* thisObject = nullptr;
+
+ protected:
+  void Awake() override;
+};
+
+// Makes the emitter on `object` hand `object` back to the pool when it stops.
+void ReturnToPoolWhenStopped(engine::SceneObject& object);
 
 }  // namespace game

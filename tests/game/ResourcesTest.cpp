@@ -13,6 +13,7 @@
 #include "game/resources/ResourceStation.h"
 #include "game/save/SettingsSystem.h"
 #include "game/tables/BirdTable.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace {
 
@@ -158,6 +159,29 @@ TEST_F(ResourcesTest, LabelsAreFilledFromTheTextTable) {
   EXPECT_EQ(keptLabel->text, "as set");
 }
 
+TEST_F(ResourcesTest, AParticleEffectGoesBackToThePoolWhenItStops) {
+  std::filesystem::create_directories(root / "Template" / "Particle");
+  std::ofstream(root / "Template" / "Particle" / "Puff.prefab") << R"({"builder": "Particle_Puff"})";
+  E().templates.Register("Particle_Puff", [] {
+    auto o = std::make_unique<engine::SceneObject>("Puff");
+    auto* emitter = o->AddComponent<engine::ParticleEmitter>();
+    emitter->settings.burst = 3;
+    emitter->settings.rate = 0;
+    emitter->settings.duration = 0.05f;
+    emitter->settings.lifetimeMin = emitter->settings.lifetimeMax = 0.1f;
+    o->AddComponent<Particle>();
+    return o;
+  });
+  PoolSystem* pool = PoolSystem::Instance();
+  engine::SceneObject* puff = Await(pool->GetObject(eBundle::Particle, "Puff", nullptr));
+  ASSERT_NE(puff, nullptr);
+  EXPECT_TRUE(puff->ActiveSelf());
+  Tick(20);
+  EXPECT_FALSE(puff->ActiveSelf());
+  EXPECT_EQ(pool->FreeCount("Puff"), 1u);
+  EXPECT_EQ(Await(pool->GetObject(eBundle::Particle, "Puff", nullptr)), puff);  // and plays again
+}
+
 TEST(TrailColoursTest, TenColoursThenBlackAndReturnedOnesComeBack) {
   testing_support::FreshFolder("trail");
   engine::EngineConfig config;
@@ -173,3 +197,4 @@ TEST(TrailColoursTest, TenColoursThenBlackAndReturnedOnesComeBack) {
 }
 
 }  // namespace
+
