@@ -37,6 +37,9 @@ class ResourceStation : public Singleton<ResourceStation> {
   // A new instance, and its component T; at the given position when one is given.
   template <class T>
   engine::Async<T*> Load(eBundle bundle, std::string name, engine::SceneObject* parent);
+  template <class T>
+  engine::Async<T*> Load(eBundle bundle, std::string name, engine::SceneObject* parent, engine::Vec3 position,
+                         float rotation);
   // The template itself (not instantiated).
   engine::Async<std::shared_ptr<TemplateAsset>> LoadTemplate(eBundle bundle, std::string name);
 

@@ -74,6 +74,17 @@ engine::Async<T*> ResourceStation::Load(eBundle bundle, std::string name, engine
 }
 
 template <class T>
+engine::Async<T*> ResourceStation::Load(eBundle bundle, std::string name, engine::SceneObject* parent,
+                                       engine::Vec3 position, float rotation) {
+  engine::SceneObject* o = co_await LoadSceneObject(bundle, name, parent);
+  o->SetLocalPosition(position);
+  o->SetLocalRotation(rotation);
+  T* component = o->GetComponentInChildren<T>(true);
+  if (!component) co_await engine::Fail{"template '" + name + "' has no component of the requested type"};
+  co_return component;
+}
+
+template <class T>
 engine::Async<T*> ResourceStation::LoadJson() {
   const std::string name = T::kName;
   if (auto it = tables.find(name); it != tables.end()) co_return static_cast<T*>(it->second.get());
