@@ -49,9 +49,10 @@ std::string HelpText() {
     left.resize(22, ' ');
     out += left + o.help + "\n";
   }
-  out += "\nWithout --headless the game opens its window. Exit status: 0 when a scenario ran to\n"
-         "its end with every expect holding, 1 when an expect failed, 2 for a script or\n"
-         "command-line error.\n";
+  out +=
+      "\nWithout --headless the game opens its window. Exit status: 0 when a scenario ran to\n"
+      "its end with every expect holding, 1 when an expect failed, 2 for a script or\n"
+      "command-line error.\n";
   return out;
 }
 
@@ -75,15 +76,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    if (a == "--headless") o.headless = true;
-    else if (a == "--render") o.render = true;
-    else if (a == "--dev") o.dev = true;
-    else if (a == "--help") o.help = true;
-    else if (a == "--test-scene") o.testScene = true;
-    else if (a == "--script") o.script = value;
-    else if (a == "--data-dir") o.dataDir = value;
-    else if (a == "--dump") o.dump = value;
-    else if (a == "--catalog") o.catalog = value;
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--render")
+      o.render = true;
+    else if (a == "--dev")
+      o.dev = true;
+    else if (a == "--help")
+      o.help = true;
+    else if (a == "--test-scene")
+      o.testScene = true;
+    else if (a == "--script")
+      o.script = value;
+    else if (a == "--data-dir")
+      o.dataDir = value;
+    else if (a == "--dump")
+      o.dump = value;
+    else if (a == "--catalog")
+      o.catalog = value;
     else if (a == "--lang") {
       if (value.empty()) return r.error = "--lang needs a locale code such as en_US", r;
       o.lang = value;
@@ -95,9 +105,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.seed = seed;
     } else if (a == "--now") {
       o.now = engine::DateTime::ParseIso8601(value);
-      if (!o.now) return r.error = "--now needs an ISO 8601 time such as 2026-12-23T08:00:00+09:00, got '" + value + "'", r;
+      if (!o.now)
+        return r.error = "--now needs an ISO 8601 time such as 2026-12-23T08:00:00+09:00, got '" + value + "'", r;
     } else if (a == "--screen") {
-      if (!ParseScreen(value, o.screen)) return r.error = "--screen needs WxH (64 to 8192 each), got '" + value + "'", r;
+      if (!ParseScreen(value, o.screen))
+        return r.error = "--screen needs WxH (64 to 8192 each), got '" + value + "'", r;
       o.screenGiven = true;
     }
   }

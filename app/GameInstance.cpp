@@ -15,15 +15,16 @@ GameInstance::GameInstance(InstanceSetup setup) {
   engine::EngineConfig config;
   config.catalogRoot = setup.catalog;
   config.dataFolder = setup.dataFolder;
-  config.seed = setup.options.seed.value_or(
-      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  config.seed =
+      setup.options.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   config.deterministicLoads = setup.options.headless;
   config.developmentMode = setup.options.dev;
   config.wallClock = std::move(setup.clock);
   config.renderBackend = std::move(setup.renderer);
   config.audioBackend = std::move(setup.audio);
   config.device = engine::DeviceInfo::Detect(setup.options.screen);
-  if (!setup.options.lang.empty()) config.device.systemLanguage = engine::DeviceInfo::NormalizeLocale(setup.options.lang);
+  if (!setup.options.lang.empty())
+    config.device.systemLanguage = engine::DeviceInfo::NormalizeLocale(setup.options.lang);
   // Every service starts from nothing, as in a new process.
   game::SingletonRegistry::ResetAll();
   engine_ = std::make_unique<engine::Engine>(std::move(config));

@@ -102,9 +102,9 @@ int RunWindow(const Options& options) {
         case SDL_FINGERUP: {
           const engine::Vec2i out = OutputSize(renderer);
           const engine::Vec2 p{ev.tfinger.x * float(out.x), ev.tfinger.y * float(out.y)};
-          const auto action = ev.type == SDL_FINGERDOWN   ? engine::PointerAction::Down
-                              : ev.type == SDL_FINGERUP   ? engine::PointerAction::Up
-                                                          : engine::PointerAction::Move;
+          const auto action = ev.type == SDL_FINGERDOWN ? engine::PointerAction::Down
+                              : ev.type == SDL_FINGERUP ? engine::PointerAction::Up
+                                                        : engine::PointerAction::Move;
           e.input.PushPointer(action, static_cast<int>(ev.tfinger.fingerId) + 1, p);
           break;
         }

@@ -37,7 +37,7 @@ struct EngineConfig {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
   bool deterministicLoads = false;
-  bool developmentMode = false;  // --dev: the game keeps its save slots as plain files
+  bool developmentMode = false;                   // --dev: the game keeps its save slots as plain files
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
@@ -50,7 +50,6 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-
 
   void Tick(double realSeconds) { driver_.Tick(realSeconds); }
   void SetScreenSize(Vec2i size);

@@ -102,19 +102,24 @@ std::string CheckArg(char kind, const Token& t) {
     case 'o':
       if (t.quoted || !IsComparison(t.text)) return "one of == != < <= > >= contains";
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
 std::string Describe(const CommandSpec& spec) {
   std::string out = spec.name;
-  static const std::pair<char, const char*> kNames[] = {{'n', "N"}, {'f', "X"}, {'d', "S"}, {'p', "PATH"},
+  static const std::pair<char, const char*> kNames[] = {{'n', "N"},  {'f', "X"},     {'d', "S"},    {'p', "PATH"},
                                                         {'o', "OP"}, {'v', "VALUE"}, {'w', "NAME"}, {'t', "TEXT"}};
   for (const char* a = spec.args; *a; ++a) {
     if (*a == ' ') continue;
-    if (*a == '[') { out += " ["; continue; }
-    if (*a == ']') { out += "]"; continue; }
+    if (*a == '[') {
+      out += " [";
+      continue;
+    }
+    if (*a == ']') {
+      out += "]";
+      continue;
+    }
     if (out.back() != '[') out += ' ';
     for (const auto& [k, n] : kNames)
       if (k == *a) out += n;
@@ -167,9 +172,12 @@ ScenarioParse ParseScenario(std::string_view text) {
     std::vector<std::pair<char, bool>> kinds;  // kind, optional
     bool optional = false;
     for (const char* a = spec->args; *a; ++a) {
-      if (*a == '[') optional = true;
-      else if (*a == ']') optional = false;
-      else if (*a != ' ') kinds.emplace_back(*a, optional);
+      if (*a == '[')
+        optional = true;
+      else if (*a == ']')
+        optional = false;
+      else if (*a != ' ')
+        kinds.emplace_back(*a, optional);
     }
     const bool takesRest = !kinds.empty() && kinds.back().first == 't';
     if (takesRest) {

@@ -142,8 +142,12 @@ bool CompareValues(const nlohmann::json& actual, std::string_view op, const Toke
   const bool expectedIsNumber = !expected.quoted && ParseDecimal(e).has_value();
   if (actualNumber && expectedIsNumber) {
     const int c = *CompareDecimals(*actualNumber, e);
-    const bool ok = op == "==" ? c == 0 : op == "!=" ? c != 0 : op == "<" ? c < 0 : op == "<=" ? c <= 0
-                  : op == ">"  ? c > 0  : c >= 0;
+    const bool ok = op == "=="   ? c == 0
+                    : op == "!=" ? c != 0
+                    : op == "<"  ? c < 0
+                    : op == "<=" ? c <= 0
+                    : op == ">"  ? c > 0
+                                 : c >= 0;
     if (!ok) why = "is not " + std::string(op) + " " + e;
     return ok;
   }
@@ -152,9 +156,12 @@ bool CompareValues(const nlohmann::json& actual, std::string_view op, const Toke
     return false;
   }
   bool equal;
-  if (!expected.quoted && (e == "true" || e == "false")) equal = actual.is_boolean() && actual.get<bool>() == (e == "true");
-  else if (!expected.quoted && e == "null") equal = actual.is_null();
-  else equal = actual.is_string() && actual.get<std::string>() == e;
+  if (!expected.quoted && (e == "true" || e == "false"))
+    equal = actual.is_boolean() && actual.get<bool>() == (e == "true");
+  else if (!expected.quoted && e == "null")
+    equal = actual.is_null();
+  else
+    equal = actual.is_string() && actual.get<std::string>() == e;
   if (equal != (op == "==")) why = op == "==" ? "is not " + e : "is " + e;
   return equal == (op == "==");
 }

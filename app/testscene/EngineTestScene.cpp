@@ -78,7 +78,8 @@ void BuildUi(engine::Scene& scene, TestSceneController& controller) {
   const auto panel = MakePanelSprite();
   const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
 
-  controller.title = AddLabel(*root, "LabelTitle", {0.5f, 1}, {0, -150}, {1000, 120}, "Featherloop engine test", 64, ink);
+  controller.title =
+      AddLabel(*root, "LabelTitle", {0.5f, 1}, {0, -150}, {1000, 120}, "Featherloop engine test", 64, ink);
   controller.cjk = AddLabel(*root, "LabelCjk", {0.5f, 1}, {0, -260}, {1000, 100}, "羽根のテスト・羽毛測試", 52, ink);
   controller.counter = AddLabel(*root, "LabelCount", {0.5f, 0}, {0, 560}, {900, 90}, "Taps: 0", 56, ink);
 

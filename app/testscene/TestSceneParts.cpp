@@ -116,7 +116,8 @@ std::shared_ptr<engine::Sprite> MakeFeatherSprite() {
         c.a = std::min(1.0f, inside);
       }
       const bool quill = std::fabs(u) < 3.2f && v > -118 && v < 110;
-      if (quill) c = std::fabs(u) < 1.6f ? engine::Color{0.98f, 0.96f, 0.88f, 1} : engine::Color{0.12f, 0.16f, 0.28f, 1};
+      if (quill)
+        c = std::fabs(u) < 1.6f ? engine::Color{0.98f, 0.96f, 0.88f, 1} : engine::Color{0.12f, 0.16f, 0.28f, 1};
       Put(img, x, y, c);
     }
   }
@@ -134,8 +135,8 @@ std::shared_ptr<engine::Sprite> MakePanelSprite() {
       const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
       const float alpha = std::clamp(kRadius - d + 0.5f, 0.0f, 1.0f);
       const float shade = 1 - 0.12f * float(y) / kSize;
-      engine::Color c = d > kRadius - kBorder ? engine::Color{0.12f, 0.16f, 0.28f, alpha}
-                                               : engine::Color{shade, shade, shade, alpha};
+      engine::Color c =
+          d > kRadius - kBorder ? engine::Color{0.12f, 0.16f, 0.28f, alpha} : engine::Color{shade, shade, shade, alpha};
       Put(img, x, y, c);
     }
   }

@@ -14,7 +14,6 @@ class IAnimated {
 
 class AnimationStage : public CurrentInstance<AnimationStage> {
  public:
-
   void Add(IAnimated& a) { items_.Add(&a); }
   void Remove(IAnimated& a) { items_.Remove(&a); }
   void Advance(float dt, float unscaledDt) {

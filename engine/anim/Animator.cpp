@@ -64,11 +64,23 @@ void Animator::ApplyTracks() {
     Vec3 p = target->LocalPosition();
     Vec3 s = target->LocalScale();
     switch (track.property) {
-      case AnimProperty::PositionX: p.x = v; target->SetLocalPosition(p); break;
-      case AnimProperty::PositionY: p.y = v; target->SetLocalPosition(p); break;
+      case AnimProperty::PositionX:
+        p.x = v;
+        target->SetLocalPosition(p);
+        break;
+      case AnimProperty::PositionY:
+        p.y = v;
+        target->SetLocalPosition(p);
+        break;
       case AnimProperty::Scale: target->SetLocalScale({v, v, s.z}); break;
-      case AnimProperty::ScaleX: s.x = v; target->SetLocalScale(s); break;
-      case AnimProperty::ScaleY: s.y = v; target->SetLocalScale(s); break;
+      case AnimProperty::ScaleX:
+        s.x = v;
+        target->SetLocalScale(s);
+        break;
+      case AnimProperty::ScaleY:
+        s.y = v;
+        target->SetLocalScale(s);
+        break;
       case AnimProperty::Rotation: target->SetLocalRotation(v); break;
       case AnimProperty::Active: target->SetActive(v >= 0.5f); break;
       case AnimProperty::Alpha:

@@ -67,7 +67,8 @@ bool AnimatorController::Parse(std::string_view text, std::string& error) {
     if (!state.next.empty() && !states.count(state.next))
       return error = "animation state '" + name + "': next state '" + state.next + "' does not exist", false;
   std::string def = doc.value("default", std::string());
-  if (!def.empty() && !states.count(def)) return error = "animation clips: default state '" + def + "' does not exist", false;
+  if (!def.empty() && !states.count(def))
+    return error = "animation clips: default state '" + def + "' does not exist", false;
   states_ = std::move(states);
   default_ = def;
   return true;

@@ -3,12 +3,12 @@
 // delays, update and completion callbacks, and killing by target. A tween holds a checked
 // reference to its object, so a destroyed or re-pooled object ends the tween quietly.
 // Slots are reused: running tweens allocate nothing per frame.
-#include "engine/core/CurrentInstance.h"
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <deque>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Ease.h"
@@ -23,7 +23,8 @@ class TweenSystem;
 class Tween {
  public:
   Tween() = default;
-  Tween(TweenSystem* system, uint32_t slot, uint32_t generation) : system_(system), slot_(slot), generation_(generation) {}
+  Tween(TweenSystem* system, uint32_t slot, uint32_t generation)
+      : system_(system), slot_(slot), generation_(generation) {}
 
   Tween& SetEase(Ease ease);
   Tween& SetCurve(std::shared_ptr<const AnimationCurve> curve);
@@ -55,8 +56,7 @@ class TweenSystem : public CurrentInstance<TweenSystem> {
   // Tints the alpha of the object's colour target (a sprite, a UI graphic, a text).
   Tween Fade(SceneObject& target, float endAlpha, float duration);
   // Calls onValue with the eased value every frame; ties to target when one is given.
-  Tween Value(float from, float to, float duration, std::function<void(float)> onValue,
-              SceneObject* target = nullptr);
+  Tween Value(float from, float to, float duration, std::function<void(float)> onValue, SceneObject* target = nullptr);
 
   // Ends the tweens of that object (the object itself, not its children); with complete
   // they jump to their end and run their completion first.

@@ -166,7 +166,7 @@ Async<std::shared_ptr<Texture>> AssetCatalog::LoadTexture(std::string address, I
 }
 
 Async<std::shared_ptr<SpriteAtlas>> AssetCatalog::LoadAtlas(std::string jsonAddress, std::string imageAddress,
-                                                             IRenderBackend& backend) {
+                                                            IRenderBackend& backend) {
   auto textRead = Read(jsonAddress, false);
   auto imageRead = Read(imageAddress, true);
   const LoadResult text = co_await textRead;

@@ -6,7 +6,6 @@
 //
 // An address that is absolute, contains "..", a backslash or an empty segment would leave
 // the root: it is refused with an error and nothing is read.
-#include "engine/core/CurrentInstance.h"
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/MainThreadQueue.h"

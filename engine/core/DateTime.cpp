@@ -35,7 +35,10 @@ CivilTime DateTime::Local() const {
   const int64_t perDay = 86400 * kTicksPerSecond;
   int64_t days = local / perDay;
   int64_t rest = local % perDay;
-  if (rest < 0) { rest += perDay; --days; }
+  if (rest < 0) {
+    rest += perDay;
+    --days;
+  }
   CivilTime c{};
   CivilFromDays(days, c.year, c.month, c.day);
   const int64_t secs = rest / kTicksPerSecond;
@@ -49,8 +52,8 @@ CivilTime DateTime::Local() const {
 std::string DateTime::ToIso8601() const {
   const CivilTime c = Local();
   char buf[64];
-  int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                        c.minute, c.second);
+  int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                        c.second);
   std::string out(buf, static_cast<size_t>(n));
   if (c.fractionTicks != 0) {
     char frac[16];

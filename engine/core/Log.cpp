@@ -29,8 +29,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if ((level == LogLevel::Error && s.echoErrors) || (level == LogLevel::Info && s.echoInfo)) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()),
+                 text.data());
   }
   for (auto& [id, sink] : s.sinks) sink(level, text);
 }

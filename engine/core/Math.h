@@ -73,13 +73,17 @@ struct Affine2D {
   static Affine2D Trs(Vec2 t, float degrees, Vec2 s) {
     if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};  // most objects: no sine, no cosine
     Affine2D m = Rotation(degrees);
-    m.a *= s.x; m.b *= s.x; m.c *= s.y; m.d *= s.y;
-    m.tx = t.x; m.ty = t.y;
+    m.a *= s.x;
+    m.b *= s.x;
+    m.c *= s.y;
+    m.d *= s.y;
+    m.tx = t.x;
+    m.ty = t.y;
     return m;
   }
   Affine2D operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

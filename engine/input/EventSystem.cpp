@@ -28,7 +28,8 @@ RenderKey KeyOf(const SceneObject& o) {
   const Renderer* r = o.GetComponent<Renderer>();
   if (!r) r = o.GetComponentInChildren<Renderer>();
   if (r) k.layer = r->sortingLayer, k.order = r->orderInLayer;
-  if (const SortingGroup* g = o.GetComponentInParent<SortingGroup>()) k.layer = g->sortingLayer, k.order = g->orderInLayer;
+  if (const SortingGroup* g = o.GetComponentInParent<SortingGroup>())
+    k.layer = g->sortingLayer, k.order = g->orderInLayer;
   return k;
 }
 }  // namespace

@@ -4,8 +4,8 @@
 // Moving the pressed pointer further than the drag threshold begins a drag, and a press
 // that became a drag is no longer a click. One pointer at a time: a second finger is
 // ignored while the first is down.
-#include "engine/core/CurrentInstance.h"
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/core/SafeList.h"
 #include "engine/input/PointerEventData.h"

@@ -23,10 +23,7 @@ void BoxCollider2D::OnDisable() {
   if (Physics2D* p = Physics2D::Current()) p->Unregister(*this);
 }
 
-Physics2D::Physics2D() {
-  contacts_.reserve(128);
-}
-
+Physics2D::Physics2D() { contacts_.reserve(128); }
 
 void Physics2D::Unregister(BoxCollider2D& c) {
   colliders_.Remove(&c);
@@ -62,8 +59,8 @@ void Physics2D::Step() {
       if (!a->isTrigger && !b->isTrigger) continue;
       if (&a->Object() == &b->Object()) continue;
       if (!Overlaps(a->WorldBounds(), b->WorldBounds())) continue;
-      auto it = std::find_if(contacts_.begin(), contacts_.end(),
-                             [a, b](const Contact& k) { return k.a == a && k.b == b; });
+      auto it =
+          std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) { return k.a == a && k.b == b; });
       if (it != contacts_.end()) {
         it->seen = true;
         continue;

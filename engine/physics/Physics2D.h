@@ -3,9 +3,9 @@
 // input. Contacts: a pair where at least one collider is a trigger and whose bounds
 // overlap (touching counts); every component of both objects hears OnTriggerEnter once
 // when the contact begins and OnTriggerExit when it ends.
-#include "engine/core/CurrentInstance.h"
 #include <cstdint>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/core/SafeList.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -11,7 +11,7 @@ struct DeviceInfo {
   std::string deviceId;                  // a salted hash of the machine id, never the id itself
   std::string appVersion = FEATHERLOOP_VERSION;
   Vec2i screenSize{1080, 1920};
-  RectF safeArea{0, 0, 1080, 1920};      // screen pixels, from the top-left
+  RectF safeArea{0, 0, 1080, 1920};  // screen pixels, from the top-left
 
   // Language from the locale environment (LC_ALL, LC_MESSAGES, LANG), device id from the
   // machine id.

@@ -2,8 +2,8 @@
 // Application lifecycle events from the platform: the window (minimise, restore, focus,
 // close) or the harness (pause, resume, focus, blur, quit). Queued and delivered in the
 // platform-events stage; Quit is delivered at once, since nothing may come after it.
-#include "engine/core/CurrentInstance.h"
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/core/SafeList.h"
 
@@ -21,7 +21,6 @@ class ILifecycleListener {
 
 class Lifecycle : public CurrentInstance<Lifecycle> {
  public:
-
   void Add(ILifecycleListener& l) { listeners_.Add(&l); }
   void Remove(ILifecycleListener& l) { listeners_.Remove(&l); }
   void Post(LifecycleEvent e);

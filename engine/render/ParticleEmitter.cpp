@@ -21,7 +21,8 @@ void ParticleEmitter::OnDisable() {
 }
 
 void ParticleEmitter::Play() {
-  if (particles_.size() != size_t(settings.maxParticles)) particles_.assign(size_t(std::max(1, settings.maxParticles)), {});
+  if (particles_.size() != size_t(settings.maxParticles))
+    particles_.assign(size_t(std::max(1, settings.maxParticles)), {});
   random_.Seed(static_cast<uint64_t>(Object().InstanceId()) * 7919u + 17u);
   alive_ = 0;
   elapsed_ = 0;

@@ -92,7 +92,10 @@ void RenderContext::SlicedSprite(const Sprite& s, const Affine2D& m, Vec2 size, 
   float l = s.border[0] / ppu, b = s.border[1] / ppu, r = s.border[2] / ppu, t = s.border[3] / ppu;
   const float fx = (l + r) > size.x && l + r > 0 ? size.x / (l + r) : 1.0f;
   const float fy = (b + t) > size.y && b + t > 0 ? size.y / (b + t) : 1.0f;
-  l *= fx; r *= fx; b *= fy; t *= fy;
+  l *= fx;
+  r *= fx;
+  b *= fy;
+  t *= fy;
   const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
   const float xs[4] = {x0, x0 + l, x0 + size.x - r, x0 + size.x};
   const float ys[4] = {y0, y0 + b, y0 + size.y - t, y0 + size.y};
@@ -152,8 +155,9 @@ void RenderSystem::Render() {
     for (Renderer* r : renderers_.Items()) {
       if (!r || !r->IsActiveAndEnabled()) continue;
       const SceneObject& o = r->Object();
-      Item item{r->sortingLayer, r->orderInLayer, o.InstanceId(), r->sortingLayer, r->orderInLayer,
-                o.Position().z, o.InstanceId(), r, o.WorldMatrix()};
+      Item item{r->sortingLayer, r->orderInLayer, o.InstanceId(), r->sortingLayer,
+                r->orderInLayer, o.Position().z,  o.InstanceId(), r,
+                o.WorldMatrix()};
       if (r->groupVersion_ != SceneObject::HierarchyVersion()) {
         r->group_ = o.GetComponentInParent<SortingGroup>();
         r->groupVersion_ = SceneObject::HierarchyVersion();

@@ -2,9 +2,9 @@
 // Draws a frame: the world renderers sorted by (group) layer, order, depth and age, then
 // the overlays (canvases) in their order. Sorting reuses its buffers: a steady frame
 // allocates nothing.
-#include "engine/core/CurrentInstance.h"
 #include <memory>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/core/SafeList.h"
 #include "engine/render/Camera.h"

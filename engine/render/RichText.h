@@ -11,10 +11,10 @@
 namespace engine {
 
 struct RichSpan {
-  std::string text;     // empty for a sprite
+  std::string text;  // empty for a sprite
   Color color;
   float size;
-  int sprite = -1;      // sprite index, or -1
+  int sprite = -1;  // sprite index, or -1
 };
 
 // Splits text into spans of one style; with markup off the whole text is one span.

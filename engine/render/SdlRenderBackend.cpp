@@ -27,8 +27,7 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer)
-    : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

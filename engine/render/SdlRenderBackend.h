@@ -33,8 +33,8 @@ class SdlRenderBackend final : public IRenderBackend {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_ = nullptr;  // offscreen target, owned
   bool ownsRenderer_ = false;
-  std::vector<char> scratch_;       // SDL_Vertex array, reused
-  std::shared_ptr<bool> alive_;     // textures outliving the backend must not touch it
+  std::vector<char> scratch_;    // SDL_Vertex array, reused
+  std::shared_ptr<bool> alive_;  // textures outliving the backend must not touch it
 };
 
 }  // namespace engine

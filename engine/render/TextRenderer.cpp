@@ -12,8 +12,7 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const Affine2D
     if (p.sprite) {
       ctx.Quad(p.sprite->texture.get(), corners, p.sprite->rect, p.color * tint);
     } else if (p.texture) {
-      ctx.Quad(p.texture.get(), corners, {0, 0, float(p.texture->Width()), float(p.texture->Height())},
-               p.color * tint);
+      ctx.Quad(p.texture.get(), corners, {0, 0, float(p.texture->Width()), float(p.texture->Height())}, p.color * tint);
     }
   }
 }

@@ -12,9 +12,7 @@ SceneManager::SceneManager() {
   destroyQueue_.reserve(64);
 }
 
-SceneManager::~SceneManager() {
-  UnloadAll();
-}
+SceneManager::~SceneManager() { UnloadAll(); }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
   registry_[buildIndex] = {std::move(name), std::move(builder)};

@@ -1,12 +1,12 @@
 #pragma once
 // Scenes by build index, the scene that survives scene changes, deferred destruction,
 // the queue of components waiting for Start, and look-up of components by type.
-#include "engine/core/CurrentInstance.h"
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/scene/Scene.h"
 

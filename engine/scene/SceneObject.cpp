@@ -53,9 +53,7 @@ void Component::RunStart() {
 
 // --- SceneObject -------------------------------------------------------------------------
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), id_(gNextInstanceId++) {
-  Registry()[id_] = this;
-}
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), id_(gNextInstanceId++) { Registry()[id_] = this; }
 
 SceneObject::~SceneObject() {
   // Children first, then components in reverse order of addition.
@@ -68,7 +66,8 @@ SceneObject::~SceneObject() {
 
 SceneObject* SceneObject::Resolve(ObjectRef ref) {
   auto it = Registry().find(ref.id);
-  if (it == Registry().end() || it->second->generation_ != ref.generation || it->second->pendingDestroy_) return nullptr;
+  if (it == Registry().end() || it->second->generation_ != ref.generation || it->second->pendingDestroy_)
+    return nullptr;
   return it->second;
 }
 

@@ -28,9 +28,7 @@ struct AsyncPromiseCommon : PromiseBase {
   std::suspend_never initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<Derived> h) noexcept {
-      return h.promise().Finish();
-    }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Derived> h) noexcept { return h.promise().Finish(); }
     void await_resume() const noexcept {}
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
@@ -83,10 +81,7 @@ class [[nodiscard]] Async {
 
   // The result; only when IsDone().
   template <class U = T>
-    requires(!std::is_void_v<U>)
-  U& Value() {
-    return *h_.promise().value;
-  }
+  requires(!std::is_void_v<U>) U& Value() { return *h_.promise().value; }
 
   // For the scheduler, which owns routine frames.
   promise_type& Promise() { return h_.promise(); }

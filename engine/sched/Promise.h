@@ -30,8 +30,8 @@ class PromiseBase {
   uint32_t routineGeneration = 0;
   bool done = false;
   bool failed = false;
-  bool detached = false;  // nobody owns the frame: it destroys itself when it ends
-  bool tolerated = false; // awaited through Try: a failure resumes the awaiter instead
+  bool detached = false;   // nobody owns the frame: it destroys itself when it ends
+  bool tolerated = false;  // awaited through Try: a failure resumes the awaiter instead
 
   const PromiseBase& Root() const;
   bool IsCancelled() const;

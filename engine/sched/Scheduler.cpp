@@ -82,9 +82,7 @@ void ReportUnhandledException() {
 
 // --- Scheduler ---------------------------------------------------------------------------
 
-Scheduler::Scheduler(const FrameClock& clock) : clock_(clock) {
-  waits_.reserve(256);
-}
+Scheduler::Scheduler(const FrameClock& clock) : clock_(clock) { waits_.reserve(256); }
 
 Scheduler::~Scheduler() {
   // Destroy routine frames first (their children go with them), then orphans.

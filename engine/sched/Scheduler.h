@@ -9,11 +9,11 @@
 //   co_await WaitUntil{[&]{...}};    checked once per tick; no wait when already true
 //
 // Every wait lasts at least until the next tick, even a wait of zero seconds.
-#include "engine/core/CurrentInstance.h"
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "engine/core/CurrentInstance.h"
 
 #include "engine/core/FrameClock.h"
 #include "engine/sched/Async.h"

@@ -32,12 +32,14 @@ struct SettingsStore::Db {
   }
   bool Setup(std::string& error) {
     return Prepare("SELECT int_value, text_value FROM settings WHERE key = ?1", &get, error) &&
-           Prepare("INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) "
-                   "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL",
-                   &setInt, error) &&
-           Prepare("INSERT INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2) "
-                   "ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = NULL",
-                   &setText, error) &&
+           Prepare(
+               "INSERT INTO settings(key, int_value, text_value) VALUES(?1, ?2, NULL) "
+               "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = NULL",
+               &setInt, error) &&
+           Prepare(
+               "INSERT INTO settings(key, int_value, text_value) VALUES(?1, NULL, ?2) "
+               "ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = NULL",
+               &setText, error) &&
            Prepare("DELETE FROM settings WHERE key = ?1", &del, error) &&
            Prepare("SELECT key FROM settings ORDER BY key", &keys, error);
   }
@@ -93,9 +95,8 @@ bool SettingsStore::Open(const std::string& path) {
     return false;
   }
   sqlite3_extended_result_codes(db->db, 1);
-  if (!db->Exec("SELECT count(*) FROM sqlite_master", error) ||
-      !db->Exec("PRAGMA journal_mode=WAL", error) || !db->Exec("PRAGMA synchronous=FULL", error) ||
-      !db->Exec(kSchema, error) || !db->Setup(error)) {
+  if (!db->Exec("SELECT count(*) FROM sqlite_master", error) || !db->Exec("PRAGMA journal_mode=WAL", error) ||
+      !db->Exec("PRAGMA synchronous=FULL", error) || !db->Exec(kSchema, error) || !db->Setup(error)) {
     openError_ = error;
     return false;
   }

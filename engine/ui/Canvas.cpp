@@ -22,7 +22,8 @@ RectF ScreenBounds(const Affine2D& m, const RectF& r) {
   const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                      m.Apply({r.x, r.y + r.h})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  for (const Vec2& p : c)
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -102,9 +103,7 @@ void Canvas::DrawChildren(RenderContext& ctx, SceneObject& o, const Affine2D& to
   }
 }
 
-SceneObject* Canvas::RaycastUi(Vec2 screen) {
-  return Hit(Object(), CanvasToScreen(), CanvasRect(), screen);
-}
+SceneObject* Canvas::RaycastUi(Vec2 screen) { return Hit(Object(), CanvasToScreen(), CanvasRect(), screen); }
 
 SceneObject* Canvas::Hit(SceneObject& o, const Affine2D& toScreen, const RectF& rect, Vec2 screen) {
   if (!o.ActiveInHierarchy()) return nullptr;

@@ -17,7 +17,7 @@ class Canvas : public Component, public IOverlay, public IUiRaycaster {
   int sortOrder = 0;
 
   float ScaleFactor() const;
-  RectF CanvasRect() const;           // centred on the origin, y up
+  RectF CanvasRect() const;  // centred on the origin, y up
   Affine2D CanvasToScreen() const;
 
   int OverlayOrder() const override { return sortOrder; }

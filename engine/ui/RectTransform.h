@@ -31,7 +31,10 @@ class RectTransform : public Component {
   // and the mapping of its own space to screen pixels.
   RectF ParentRect() const;
   RectF Rect() const;
-  Vec2 Size() const { const RectF r = Rect(); return {r.w, r.h}; }
+  Vec2 Size() const {
+    const RectF r = Rect();
+    return {r.w, r.h};
+  }
   Affine2D ScreenMatrix() const;
   Vec2 ScreenCenter() const;
   bool ContainsScreenPoint(Vec2 screen) const;

@@ -62,7 +62,9 @@ void ScrollList::OnDrag(PointerEventData& e) {
   const Vec2 over = Overshoot(p);
   const RectTransform* view = Object().GetComponent<RectTransform>();
   const Vec2 size = view ? view->Size() : Vec2{1, 1};
-  const auto rubber = [](float o, float s) { return s > 0 ? (1 - 1 / (std::fabs(o) * 0.55f / s + 1)) * s * (o < 0 ? -1 : 1) : 0; };
+  const auto rubber = [](float o, float s) {
+    return s > 0 ? (1 - 1 / (std::fabs(o) * 0.55f / s + 1)) * s * (o < 0 ? -1 : 1) : 0;
+  };
   if (over.y != 0) p.y = p.y - over.y + rubber(over.y, size.y);
   if (over.x != 0) p.x = p.x - over.x + rubber(over.x, size.x);
   content->anchoredPosition = p;

@@ -10,7 +10,10 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollList : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollList : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IAnimated {
  public:
   RectTransform* content = nullptr;

@@ -113,7 +113,8 @@ ColliderPoint Common::MathColliderPoint(const engine::BoxCollider2D& box) {
 }
 
 ColliderPoint Common::MathColliderPoint(engine::Vec3 center, engine::Vec3 extents) {
-  return {{center.x - extents.x, center.y + extents.y, center.z}, {center.x + extents.x, center.y - extents.y, center.z}};
+  return {{center.x - extents.x, center.y + extents.y, center.z},
+          {center.x + extents.x, center.y - extents.y, center.z}};
 }
 
 }  // namespace game

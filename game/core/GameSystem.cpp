@@ -12,7 +12,8 @@
 namespace game {
 
 GameSystem::GameSystem()
-    : ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C", "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"} {}
+    : ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
+                     "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"} {}
 
 int GameSystem::NowStage() {
   const auto* e = engine::Engine::Current();

@@ -6,8 +6,8 @@
 // started.
 #include <vector>
 
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
 #include "game/core/IInitial.h"
 
 namespace engine {

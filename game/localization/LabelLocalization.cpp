@@ -33,8 +33,8 @@ void CommonLabelLocalization::OnDestroy() {
 
 engine::Async<void> TextLocalization::Fill() {
   label_->text = co_await LocalText(LocalizationID);
-  label_->style.font =
-      co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(), LocalizationTable::DefaultFontFace());
+  label_->style.font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
+                                                                     LocalizationTable::DefaultFontFace());
 }
 
 engine::Async<void> RichTextUILocalization::Fill() {

@@ -3,8 +3,8 @@
 // so scene and popup texts need no code. Each finds the label on its own object.
 #include <string>
 
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
 
 namespace engine {
 class Label;

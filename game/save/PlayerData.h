@@ -15,7 +15,14 @@ enum class eBoxType { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutoria
 enum class eBirdFlyState { None = 0, StraightUp = 1, UpperCircle = 2, StraightDown = 3, DownCircle = 4, Ready = 5 };
 enum class eTutorialStep { None = 0 };
 enum eFeatureDeco : int {
-  FeatureDecoNone = 0, TrackLand = 1, BirdHome = 2, Waterfall = 4, Shed = 8, Rafflesia = 16, Forest = 32, Fence = 64
+  FeatureDecoNone = 0,
+  TrackLand = 1,
+  BirdHome = 2,
+  Waterfall = 4,
+  Shed = 8,
+  Rafflesia = 16,
+  Forest = 32,
+  Fence = 64
 };
 
 struct BirdFlySaveState {

@@ -18,8 +18,14 @@ void Quote(std::string& out, std::string_view text) { out += Json(std::string(te
 class Writer {
  public:
   std::string out;
-  void Open() { out += '{'; first_ = true; }
-  void Close() { out += '}'; first_ = false; }
+  void Open() {
+    out += '{';
+    first_ = true;
+  }
+  void Close() {
+    out += '}';
+    first_ = false;
+  }
   void Key(const char* key) {
     if (!first_) out += ',';
     first_ = false;
@@ -32,13 +38,19 @@ class Writer {
   void Float(const char* key, float v) { Key(key), out += FloatText(v); }
   void Time(const char* key, const engine::DateTime& t) { Str(key, t.ToIso8601()); }
   void Begin(const char* key) { Key(key), Open(); }
-  void BeginList(const char* key) { Key(key), out += '['; first_ = true; }
+  void BeginList(const char* key) {
+    Key(key), out += '[';
+    first_ = true;
+  }
   void Item(std::string_view v) {
     if (!first_) out += ',';
     first_ = false;
     Quote(out, v);
   }
-  void EndList() { out += ']'; first_ = false; }
+  void EndList() {
+    out += ']';
+    first_ = false;
+  }
 
  private:
   bool first_ = true;
@@ -70,7 +82,10 @@ void WriteScene(Writer& w, const SceneData& s) {
   for (const auto& [id, p] : s.PlaceState) {
     w.Begin(std::to_string(id).c_str());
     w.Key("BirdID");
-    if (p.BirdID) Quote(w.out, *p.BirdID); else w.out += "null";
+    if (p.BirdID)
+      Quote(w.out, *p.BirdID);
+    else
+      w.out += "null";
     w.Int("BoxType", int(p.BoxType));
     w.Bool("IsRun", p.IsRun);
     w.Begin("BirdFlySaveState");
@@ -105,8 +120,10 @@ class Reader {
   }
   void Str(const Json& o, const char* key, std::string& out, const std::string& where) {
     if (const Json* v = Member(o, key)) {
-      if (v->is_string()) out = v->get<std::string>();
-      else Fail(where + "." + key, "a text");
+      if (v->is_string())
+        out = v->get<std::string>();
+      else
+        Fail(where + "." + key, "a text");
     }
   }
   void Money(const Json& o, const char* key, std::string& out, const std::string& where) {
@@ -116,20 +133,26 @@ class Reader {
   }
   void Int(const Json& o, const char* key, int& out, const std::string& where) {
     if (const Json* v = Member(o, key)) {
-      if (v->is_number_integer()) out = v->get<int>();
-      else Fail(where + "." + key, "a whole number");
+      if (v->is_number_integer())
+        out = v->get<int>();
+      else
+        Fail(where + "." + key, "a whole number");
     }
   }
   void Bool(const Json& o, const char* key, bool& out, const std::string& where) {
     if (const Json* v = Member(o, key)) {
-      if (v->is_boolean()) out = v->get<bool>();
-      else Fail(where + "." + key, "true or false");
+      if (v->is_boolean())
+        out = v->get<bool>();
+      else
+        Fail(where + "." + key, "true or false");
     }
   }
   void Float(const Json& o, const char* key, float& out, const std::string& where) {
     if (const Json* v = Member(o, key)) {
-      if (v->is_number()) out = v->get<float>();
-      else Fail(where + "." + key, "a number");
+      if (v->is_number())
+        out = v->get<float>();
+      else
+        Fail(where + "." + key, "a number");
     }
   }
   void Time(const Json& o, const char* key, engine::DateTime& out, const std::string& where) {
@@ -163,8 +186,10 @@ bool IndexKey(const std::string& key, int& out) {
 
 void ReadPlace(Reader& r, const Json& o, PlaceSaveState& p, const std::string& where) {
   if (const Json* id = r.Member(o, "BirdID")) {
-    if (id->is_string()) p.BirdID = id->get<std::string>();
-    else if (!id->is_null()) r.Fail(where + ".BirdID", "a text or null");
+    if (id->is_string())
+      p.BirdID = id->get<std::string>();
+    else if (!id->is_null())
+      r.Fail(where + ".BirdID", "a text or null");
   }
   int box = 0;
   r.Int(o, "BoxType", box, where);
@@ -173,7 +198,8 @@ void ReadPlace(Reader& r, const Json& o, PlaceSaveState& p, const std::string& w
   r.Bool(o, "IsRun", p.IsRun, where);
   if (const Json* f = r.Object(o, "BirdFlySaveState", where)) {
     const std::string at = where + ".BirdFlySaveState";
-    if (const Json* pos = r.Object(*f, "Pos", at)) r.Float(*pos, "x", p.BirdFlySaveState.Pos.x, at), r.Float(*pos, "y", p.BirdFlySaveState.Pos.y, at);
+    if (const Json* pos = r.Object(*f, "Pos", at))
+      r.Float(*pos, "x", p.BirdFlySaveState.Pos.x, at), r.Float(*pos, "y", p.BirdFlySaveState.Pos.y, at);
     if (const Json* a = r.Object(*f, "Angle", at)) {
       r.Float(*a, "x", p.BirdFlySaveState.Angle.x, at);
       r.Float(*a, "y", p.BirdFlySaveState.Angle.y, at);

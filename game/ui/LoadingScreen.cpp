@@ -21,8 +21,8 @@ std::shared_ptr<engine::Sprite> BirdSilhouette() {
   constexpr int kSize = 128;
   engine::PixelImage img(kSize, kSize);
   const auto inside = [](float x, float y) {
-    const float bx = (x - 60) / 44, by = (y - 74) / 36;        // body
-    const float hx = (x - 86) / 24, hy = (y - 44) / 24;        // head
+    const float bx = (x - 60) / 44, by = (y - 74) / 36;  // body
+    const float hx = (x - 86) / 24, hy = (y - 44) / 24;  // head
     const bool beak = x > 104 && x < 122 && std::fabs(y - 46) < (122 - x) * 0.35f;
     const bool tail = x > 8 && x < 30 && y > 60 && y < 78 && (y - 60) > (30 - x) * 0.3f;
     const bool eye = std::hypot(x - 92, y - 40) < 4.5f;

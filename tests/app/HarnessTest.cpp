@@ -78,8 +78,8 @@ TEST(CommandLineTest, BadOptionsAreNamed) {
   EXPECT_TRUE(good.error.empty());
   EXPECT_EQ(good.options.screen, (engine::Vec2i{720, 1280}));
   EXPECT_EQ(*good.options.seed, 9u);
-  for (const char* option : {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now",
-                             "--screen", "--lang", "--dump"})
+  for (const char* option :
+       {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen", "--lang", "--dump"})
     EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
 }
 

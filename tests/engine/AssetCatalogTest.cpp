@@ -58,8 +58,8 @@ TEST_F(AssetCatalogTest, AMissingAssetLogsOnceAndEndsTheWaitingRoutine) {
 }
 
 TEST_F(AssetCatalogTest, AddressesThatWouldLeaveTheRootAreRefusedAndNothingIsRead) {
-  const char* refused[] = {"../outside.txt", "Table/../../outside.txt", "/etc/passwd", "Table//BirdTable.json",
-                           "Table\\BirdTable.json", "./Table/BirdTable.json", "C:/x", ""};
+  const char* refused[] = {"../outside.txt",        "Table/../../outside.txt", "/etc/passwd", "Table//BirdTable.json",
+                           "Table\\BirdTable.json", "./Table/BirdTable.json",  "C:/x",        ""};
   for (const char* address : refused) {
     engine::LogCapture log;
     std::string text;

@@ -25,9 +25,15 @@ TEST(DateTimeTest, RoundTripsWithOffsetsAndSevenFractionDigits) {
 }
 
 TEST(DateTimeTest, RejectsWhatIsNotADateTime) {
-  const char* bad[] = {"", "2026-13-01T00:00:00Z", "2026-02-30T00:00:00Z", "2025-02-29T00:00:00Z",
-                       "2026-12-23 25:00:00Z", "2026-12-23T08:00:00+0900", "2026-12-23T08:00:00.Z",
-                       "2026-12-23T08:00:00Zjunk", "tomorrow"};
+  const char* bad[] = {"",
+                       "2026-13-01T00:00:00Z",
+                       "2026-02-30T00:00:00Z",
+                       "2025-02-29T00:00:00Z",
+                       "2026-12-23 25:00:00Z",
+                       "2026-12-23T08:00:00+0900",
+                       "2026-12-23T08:00:00.Z",
+                       "2026-12-23T08:00:00Zjunk",
+                       "tomorrow"};
   for (const char* t : bad) EXPECT_FALSE(DateTime::ParseIso8601(t)) << t;
 }
 

@@ -61,7 +61,12 @@ TEST(FrameDriverTest, SixtyFramesOfASixtiethOweFiftyFixedSteps) {
 TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsOnDrainAndWorkPostedWhileDrainingWaits) {
   engine::MainThreadQueue q;
   int ran = 0;
-  std::thread([&] { q.Post([&] { ++ran; q.Post([&] { ran += 10; }); }); }).join();
+  std::thread([&] {
+    q.Post([&] {
+      ++ran;
+      q.Post([&] { ran += 10; });
+    });
+  }).join();
   q.Drain();
   EXPECT_EQ(ran, 1);
   q.Drain();

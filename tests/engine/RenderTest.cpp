@@ -57,8 +57,8 @@ TEST_F(RenderTest, SpritesSortByLayerThenOrderThenAge) {
   Sprite("middleEarly", 1, -1);
   Sprite("middleSameOrderSecond", 1, 3);
   Tick();
-  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"back", "middleEarly", "middleLate", "middleSameOrderSecond",
-                                                   "front"}));
+  EXPECT_EQ(DrawOrder(),
+            (std::vector<std::string>{"back", "middleEarly", "middleLate", "middleSameOrderSecond", "front"}));
 }
 
 TEST_F(RenderTest, ASortingGroupDrawsItsChildrenTogetherAtTheGroupsPlace) {

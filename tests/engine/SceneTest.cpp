@@ -16,12 +16,14 @@ std::vector<std::string>* gTrace = nullptr;
 class Probe : public engine::Component {
  public:
   explicit Probe(std::string name) : name_(std::move(name)) {}
+
  protected:
   void Awake() override { gTrace->push_back(name_ + ".Awake"); }
   void OnEnable() override { gTrace->push_back(name_ + ".OnEnable"); }
   void Start() override { gTrace->push_back(name_ + ".Start"); }
   void OnDisable() override { gTrace->push_back(name_ + ".OnDisable"); }
   void OnDestroy() override { gTrace->push_back(name_ + ".OnDestroy"); }
+
  private:
   std::string name_;
 };

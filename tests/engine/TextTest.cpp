@@ -11,8 +11,8 @@ using engine::Color;
 using engine::ParseRichText;
 
 TEST(RichTextTest, TagsSplitTheTextIntoStyledSpans) {
-  const auto spans = ParseRichText("Get <color=#FFCC00>500</color> coins <sprite=2><size=20>now</size>",
-                                   Color::White(), 36, true);
+  const auto spans =
+      ParseRichText("Get <color=#FFCC00>500</color> coins <sprite=2><size=20>now</size>", Color::White(), 36, true);
   ASSERT_EQ(spans.size(), 5u);
   EXPECT_EQ(spans[0].text, "Get ");
   EXPECT_EQ(spans[1].text, "500");

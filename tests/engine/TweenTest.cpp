@@ -44,9 +44,11 @@ struct EaseCase {
 
 TEST(EaseTest, KnownValues) {
   const EaseCase cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},   {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InSine, 1, 1},
-      {Ease::OutBack, 1, 1},        {Ease::OutBounce, 1, 1},       {Ease::OutElastic, 0, 0},
+      {Ease::Linear, 0.5f, 0.5f},     {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InQuad, 0.5f, 0.25f},    {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InSine, 1, 1},
+      {Ease::OutBack, 1, 1},          {Ease::OutBounce, 1, 1},
+      {Ease::OutElastic, 0, 0},
   };
   for (const EaseCase& c : cases) EXPECT_NEAR(engine::ApplyEase(c.ease, c.t), c.expected, 1e-4) << int(c.ease);
   EXPECT_GT(engine::ApplyEase(Ease::OutBack, 0.7f), 1.0f);  // overshoots

@@ -28,10 +28,16 @@ std::string Mutate(const std::vector<std::string>& seeds, uint64_t& rng) {
   for (int k = 0; k < edits; ++k) {
     const size_t pos = s.empty() ? 0 : Next(rng) % (s.size() + 1);
     switch (Next(rng) % 6) {
-      case 0: if (!s.empty() && pos < s.size()) s[pos] = char(s[pos] ^ (1 << (Next(rng) % 8))); break;
-      case 1: if (!s.empty() && pos < s.size()) s[pos] = char(Next(rng) & 0xFF); break;
+      case 0:
+        if (!s.empty() && pos < s.size()) s[pos] = char(s[pos] ^ (1 << (Next(rng) % 8)));
+        break;
+      case 1:
+        if (!s.empty() && pos < s.size()) s[pos] = char(Next(rng) & 0xFF);
+        break;
       case 2: s.insert(pos, 1, kSyntax[Next(rng) % (sizeof kSyntax - 1)]); break;
-      case 3: if (pos < s.size()) s.erase(pos, 1 + Next(rng) % 8); break;
+      case 3:
+        if (pos < s.size()) s.erase(pos, 1 + Next(rng) % 8);
+        break;
       case 4: {
         const std::string& other = seeds[Next(rng) % seeds.size()];
         if (!other.empty()) {

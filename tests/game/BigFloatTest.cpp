@@ -39,7 +39,12 @@ TEST(BigFloatTest, RoundHalfUpAndWholeText) {
   struct Case {
     const char* value;
     const char* rounded;
-  } cases[] = {{"2.5", "3"}, {"2.4999", "2"}, {"0", "0"}, {"-2.5", "-2"}, {"-2.51", "-3"}, {"7", "7"},
+  } cases[] = {{"2.5", "3"},
+               {"2.4999", "2"},
+               {"0", "0"},
+               {"-2.5", "-2"},
+               {"-2.51", "-3"},
+               {"7", "7"},
                {"99999999999999999999.5", "100000000000000000000"}};
   for (const Case& c : cases) EXPECT_EQ(BigFloat::Parse(c.value).Round().ToString(), c.rounded) << c.value;
   EXPECT_EQ(BigFloat(2000).ToString(), "2000");

@@ -41,8 +41,8 @@ TEST(CommonTest, BigNumberStringExamplesAndSuffixBoundaries) {
 }
 
 TEST(CommonTest, TimeStringPadsMinutesAndSeconds) {
-  const std::pair<int, const char*> cases[] = {{0, "00:00"},   {59, "00:59"},     {545, "09:05"},
-                                               {600, "10:00"}, {3599, "59:59"},   {3600, "1:00:00"},
+  const std::pair<int, const char*> cases[] = {{0, "00:00"},      {59, "00:59"},       {545, "09:05"},
+                                               {600, "10:00"},    {3599, "59:59"},     {3600, "1:00:00"},
                                                {3661, "1:01:01"}, {86399, "23:59:59"}, {360000, "100:00:00"}};
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(Common::TimeString(seconds), shown) << seconds;
 }

@@ -5,6 +5,7 @@
 
 #include "../support/EngineFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
@@ -13,7 +14,6 @@
 #include "game/resources/ResourceStation.h"
 #include "game/save/SettingsSystem.h"
 #include "game/tables/BirdTable.h"
-#include "engine/render/ParticleEmitter.h"
 
 namespace {
 
@@ -197,4 +197,3 @@ TEST(TrailColoursTest, TenColoursThenBlackAndReturnedOnesComeBack) {
 }
 
 }  // namespace
-

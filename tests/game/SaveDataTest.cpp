@@ -83,10 +83,17 @@ TEST(SaveTextTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(SaveTextTest, TextThatIsNoPlayerDataTreeIsRejected) {
   const char* bad[] = {
-      "", "null", "[]", "{\"SceneDatas\":", R"({"SceneDatas":{"1":{"Money":"lots"}}})",
-      R"({"SceneDatas":{"1":{"Money":12}}})", R"({"CloseAppTime":"yesterday"})",
-      R"({"SceneDatas":{"x":{}}})", R"({"SceneDatas":{"1":{"PlaceState":{"0":{"BoxType":9}}}}})",
-      R"({"SceneDatas":{"1":{"BirdHave":[1]}}})", R"({"FeatureTip":"3"})",
+      "",
+      "null",
+      "[]",
+      "{\"SceneDatas\":",
+      R"({"SceneDatas":{"1":{"Money":"lots"}}})",
+      R"({"SceneDatas":{"1":{"Money":12}}})",
+      R"({"CloseAppTime":"yesterday"})",
+      R"({"SceneDatas":{"x":{}}})",
+      R"({"SceneDatas":{"1":{"PlaceState":{"0":{"BoxType":9}}}}})",
+      R"({"SceneDatas":{"1":{"BirdHave":[1]}}})",
+      R"({"FeatureTip":"3"})",
   };
   for (const char* text : bad) {
     PlayerData d;
@@ -108,7 +115,8 @@ class SlotTest : public ::testing::Test {
   void Start(bool dev) {
     engine_.reset();
     SingletonRegistry::ResetAll();
-    if (folder.empty()) folder = testing_support::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (folder.empty())
+      folder = testing_support::FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::EngineConfig config;
     config.catalogRoot = testing_support::BuiltCatalog();
     config.dataFolder = folder;

@@ -83,7 +83,8 @@ TEST(BirdTableTest, QueriesAndDerivedQueries) {
 }
 
 TEST(ShopTableTest, UnlockKinds) {
-  ShopTable t(R"({"A": {"Cost": "100", "Unlock": "None"}, "B": {"Unlock": "Lock"}, "C": {"Unlock": "A"}})", "ShopTable");
+  ShopTable t(R"({"A": {"Cost": "100", "Unlock": "None"}, "B": {"Unlock": "Lock"}, "C": {"Unlock": "A"}})",
+              "ShopTable");
   EXPECT_TRUE(t.IsUnlockNone("A"));
   EXPECT_TRUE(t.IsUnlockLock("B"));
   EXPECT_FALSE(t.IsUnlockNone("C"));

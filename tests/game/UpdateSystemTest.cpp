@@ -153,8 +153,8 @@ TEST(StateContextTest, AStateMaySwitchTheMachineFromItsOwnUpdate) {
   o.context.SetState(std::move(idle));
   o.context.StateUpdate();
   o.context.StateUpdate();
-  EXPECT_EQ(o.trace, (std::vector<std::string>{"Idle.start", "Idle.update", "Idle.end", "Merging.start",
-                                               "after switch", "Merging.update"}));
+  EXPECT_EQ(o.trace, (std::vector<std::string>{"Idle.start", "Idle.update", "Idle.end", "Merging.start", "after switch",
+                                               "Merging.update"}));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ inline std::filesystem::path BuiltCatalog() { return FEATHERLOOP_DEFAULT_CATALOG
 
 // A fresh, empty folder under the system's temporary folder.
 inline std::filesystem::path FreshFolder(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("featherloop-test-" + name + "-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("featherloop-test-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
