@@ -1,0 +1,143 @@
+#include "game/economy/ValueSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "game/core/GameSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
+
+namespace game {
+
+ValueSystem::~ValueSystem() {
+  for (TimerDisposable& t : timers_) t.Dispose();
+  showExpTween_.Kill();
+  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(MoneyTweenHandle);
+}
+
+void ValueSystem::SetMoney(const BigFloat& value) {
+  money = value;
+  PlayerDataSystem::Instance().SetMoney(money);
+  NotifyMoney();
+}
+
+void ValueSystem::SetMoneyPer(const BigFloat& value) {
+  moneyPer = value;
+  PlayerDataSystem::Instance().SetMoneyPer(moneyPer);
+  NotifyMoneyPer();
+}
+
+void ValueSystem::SetLevel(int value) {
+  level = value;
+  PlayerDataSystem::Instance().SetLevel(level);
+  NotifyLevel();
+}
+
+void ValueSystem::SetExp(int value) {
+  exp = value;
+  PlayerDataSystem::Instance().SetExp(exp);
+  NotifyExp();
+}
+
+void ValueSystem::SetShowMoney(const BigFloat& value) {
+  showMoney = value;
+  NotifyShowMoney();
+}
+
+void ValueSystem::SetShowExp(float value) {
+  showExp = value;
+  NotifyShowExp();
+}
+
+void ValueSystem::Init() {
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  SetMoney(players.GetMoney());
+  showMoney = money;
+  NotifyShowMoney();
+  SetMoneyPer(BigFloat(0));
+  SetLevel(players.GetLevel());
+  SetExp(players.GetExp());
+  showExp = float(exp);
+  NotifyShowExp();
+}
+
+bool ValueSystem::IsMoneyAnimating() const {
+  const auto* e = engine::Engine::Current();
+  return e && e->scheduler.IsRunning(MoneyTweenHandle);
+}
+
+void ValueSystem::StartMoneyAnimation(const BigFloat& step, long steps) {
+  engine::Engine& e = *engine::Engine::Current();
+  e.scheduler.Cancel(MoneyTweenHandle);
+  TweenMoneySpace = step;
+  MoneyTweenHandle = e.scheduler.Start(MoneyAnimation(this, step, steps));
+}
+
+engine::Async<void> ValueSystem::MoneyAnimation(ValueSystem* self, BigFloat step, long steps) {
+  for (long i = 0; i < steps; ++i) {
+    self->SetShowMoney(self->showMoney + step);
+    co_await engine::WaitSeconds{waitseconds};
+  }
+  // Whatever the rounding of the step, the display ends on the balance.
+  self->SetShowMoney(self->money);
+}
+
+void ValueSystem::AddMoney(const BigFloat& addMoney) {
+  SetMoney(money + addMoney);
+  const BigFloat diff = money - showMoney;
+  if (diff >= BigFloat(SpaceCount)) {
+    StartMoneyAnimation((diff / BigFloat(SpaceCount)).Round(), SpaceCount);
+  } else {
+    // Below ten the display counts up by one; diff is whole, as every amount is.
+    StartMoneyAnimation(BigFloat(1), std::max(0L, static_cast<long>(diff.ToDouble())));
+  }
+}
+
+void ValueSystem::MinusMoney(const BigFloat& minusMoney) {
+  SetMoney(money - minusMoney);
+  if (money < BigFloat(0)) SetMoney(BigFloat(0));
+  showMoney = money;
+  NotifyShowMoney();
+}
+
+engine::Async<BigFloat> ValueSystem::GetProfit(int newLevel) {
+  ResourceStation& rs = ResourceStation::Instance();
+  BirdTable* birds = co_await rs.LoadJson<BirdTable>();
+  const int stage = GameSystem::NowStage();
+  if (newLevel <= TIRO_LEVEL) co_return birds->Profit(birds->LevelToID(stage, newLevel).value_or("")) * BigFloat(10);
+  ShopTable* shop = co_await rs.LoadJson<ShopTable>();
+  const int highest = birds->Level(PlayerDataSystem::Instance().GetMaxBird());
+  const std::string below = birds->LevelToID(stage, std::max(highest - 4, 1)).value_or("");
+  co_return shop->Cost(below) + BigFloat(static_cast<long long>(newLevel) * 100000 + 200000);
+}
+
+engine::Async<void> ValueSystem::AddExp(int gain) {
+  SetExp(exp + gain);
+  ExpTable* table = co_await ResourceStation::Instance().LoadJson<ExpTable>();
+  const int need = table->Exp(std::to_string(level));
+  if (exp >= need) {
+    SetExp(exp - need);
+    SetLevel(level + 1);
+    const int newLevel = level;
+    const BigFloat reward = (co_await GetProfit(newLevel)).Round();
+    AddMoney(reward);
+    // The level-up popup and the board's new place join here with the popup station and
+    // the board; until then the level-up is only logged.
+    timers_.push_back(Common::Timer(0.45f, [newLevel, reward] {
+      engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
+    }));
+  }
+  std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
+  timers_.push_back(Common::Timer(0.45f, [this] {
+    showExpTween_.Kill();
+    showExpTween_ = engine::Engine::Current()
+                        ->tweens.Value(showExp, float(exp), 0.25f, [this](float v) { SetShowExp(v); })
+                        .SetEase(engine::Ease::OutQuad);
+  }));
+}
+
+}  // namespace game

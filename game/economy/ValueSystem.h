@@ -1,0 +1,91 @@
+#pragma once
+// The player's money, income rate, experience and level. Every change goes through here:
+// it is mirrored into the save model and told to the observers. The displayed money runs
+// after the balance in small steps; experience raises the level with a money reward.
+#include <vector>
+
+#include "engine/anim/TweenSystem.h"
+#include "engine/sched/Scheduler.h"
+#include "game/core/Common.h"
+#include "game/core/BigFloat.h"
+#include "game/core/Singleton.h"
+#include "game/economy/ObserverList.h"
+#include "game/economy/ValueObservers.h"
+
+namespace game {
+
+class ValueSystem : public Singleton<ValueSystem> {
+ public:
+  static constexpr int SpaceCount = 10;
+  static constexpr float TweenShowMoneyTime = 0.25f;
+  static constexpr int TIRO_LEVEL = 12;
+  static constexpr float waitseconds = 0.025f;
+
+  ~ValueSystem();
+
+  // Loads money, level and experience from the save; the income rate starts at 0.
+  void Init();
+
+  const BigFloat& Money() const { return money; }
+  void SetMoney(const BigFloat& value);
+  const BigFloat& MoneyPer() const { return moneyPer; }
+  void SetMoneyPer(const BigFloat& value);
+  int Level() const { return level; }
+  void SetLevel(int value);
+  int Exp() const { return exp; }
+  void SetExp(int value);
+  const BigFloat& ShowMoney() const { return showMoney; }
+  void SetShowMoney(const BigFloat& value);
+  float ShowExp() const { return showExp; }
+  void SetShowExp(float value);
+
+  void AddMoney(const BigFloat& addMoney);
+  // Never leaves a negative balance; the display follows at once.
+  void MinusMoney(const BigFloat& minusMoney);
+  // At most one level-up per call; the rest of the experience stays for the next gain.
+  engine::Async<void> AddExp(int gain);
+  // The level-up reward before rounding.
+  engine::Async<BigFloat> GetProfit(int newLevel);
+
+  void RegisterMoney(IMoneyObserver* o) { MoneyObservers.Register(o); }
+  void UnRegisterMoney(IMoneyObserver* o) { MoneyObservers.UnRegister(o); }
+  void NotifyMoney() { MoneyObservers.Notify([this](IMoneyObserver& o) { o.OnMoneyChange(money); }); }
+  void RegisterShowMoney(IShowMoneyObserver* o) { ShowMoneyObservers.Register(o); }
+  void UnRegisterShowMoney(IShowMoneyObserver* o) { ShowMoneyObservers.UnRegister(o); }
+  void NotifyShowMoney() { ShowMoneyObservers.Notify([this](IShowMoneyObserver& o) { o.OnShowMoneyChange(showMoney); }); }
+  void RegisterMoneyPer(IMoneyPerObserver* o) { MoneyPerObservers.Register(o); }
+  void UnRegisterMoneyPer(IMoneyPerObserver* o) { MoneyPerObservers.UnRegister(o); }
+  void NotifyMoneyPer() { MoneyPerObservers.Notify([this](IMoneyPerObserver& o) { o.OnMoneyPerChange(moneyPer); }); }
+  void RegisterLevel(ILevelObserver* o) { LevelObservers.Register(o); }
+  void UnRegisterLevel(ILevelObserver* o) { LevelObservers.UnRegister(o); }
+  void NotifyLevel() { LevelObservers.Notify([this](ILevelObserver& o) { o.OnLevelChange(level); }); }
+  void RegisterExp(IExpObserver* o) { ExpObservers.Register(o); }
+  void UnRegisterExp(IExpObserver* o) { ExpObservers.UnRegister(o); }
+  void NotifyExp() { ExpObservers.Notify([this](IExpObserver& o) { o.OnExpChange(exp); }); }
+  void RegisterShowExp(IShowExpObserver* o) { ShowExpObservers.Register(o); }
+  void UnRegisterShowExp(IShowExpObserver* o) { ShowExpObservers.UnRegister(o); }
+  void NotifyShowExp() { ShowExpObservers.Notify([this](IShowExpObserver& o) { o.OnShowExpChange(showExp); }); }
+
+  bool IsMoneyAnimating() const;
+
+ private:
+  static engine::Async<void> MoneyAnimation(ValueSystem* self, BigFloat step, long steps);
+  void StartMoneyAnimation(const BigFloat& step, long steps);
+
+  BigFloat money, showMoney, moneyPer, TweenMoneySpace;
+  int exp = 0;
+  float showExp = 0;
+  int level = 0;
+  engine::RoutineHandle MoneyTweenHandle;
+  // The delayed steps of a level-up and the experience bar's tween, dropped with the service.
+  std::vector<TimerDisposable> timers_;
+  engine::Tween showExpTween_;
+  ObserverList<IMoneyObserver> MoneyObservers;
+  ObserverList<IShowMoneyObserver> ShowMoneyObservers;
+  ObserverList<IMoneyPerObserver> MoneyPerObservers;
+  ObserverList<ILevelObserver> LevelObservers;
+  ObserverList<IExpObserver> ExpObservers;
+  ObserverList<IShowExpObserver> ShowExpObservers;
+};
+
+}  // namespace game
