@@ -299,7 +299,7 @@ bool ParseSaveText(std::string_view text, int32_t offset, PlayerData& out, std::
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax errors and numbers out of range
     error = std::string("not JSON: ") + e.what();
     return false;
   }

@@ -51,7 +51,7 @@ class TableBase : public ITableBase {
     nlohmann::ordered_json doc;
     try {
       doc = nlohmann::ordered_json::parse(content);
-    } catch (const nlohmann::ordered_json::parse_error& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {  // syntax errors and numbers out of range
       // The library's message names the line and column.
       return Fail(name + ": not valid JSON: " + e.what());
     }

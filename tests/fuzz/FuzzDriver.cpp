@@ -1,6 +1,7 @@
 // A small stand-in for libFuzzer: feeds every seed of a corpus folder, then a fixed number
 // of deterministic mutations of them (bit flips, byte changes, splices, truncations,
 // insertions of syntax characters), to the target. A crash or sanitizer report fails.
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
+
+// The input being tried, written to "fuzz-crash-input" if the target dies on it.
+const std::string* gCurrent = nullptr;
+
+void OnFault(int sig) {
+  if (gCurrent) {
+    if (FILE* f = std::fopen("fuzz-crash-input", "wb")) {
+      std::fwrite(gCurrent->data(), 1, gCurrent->size(), f);
+      std::fclose(f);
+    }
+    std::fprintf(stderr, "fault on an input of %zu bytes, written to fuzz-crash-input\n", gCurrent->size());
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
 
 uint64_t Next(uint64_t& s) {
   s ^= s << 13;
@@ -67,10 +83,15 @@ int main(int argc, char** argv) {
     seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   if (seeds.empty()) seeds.emplace_back();
-  for (const std::string& s : seeds) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+  for (int sig : {SIGILL, SIGSEGV, SIGABRT, SIGFPE}) std::signal(sig, OnFault);
+  for (const std::string& s : seeds) {
+    gCurrent = &s;
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+  }
   uint64_t rng = 0x9E3779B97F4A7C15ull;
   for (long i = 0; i < iterations; ++i) {
     const std::string input = Mutate(seeds, rng);
+    gCurrent = &input;
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
   }
   std::printf("%zu seeds, %ld mutations: no fault\n", seeds.size(), iterations);

@@ -58,6 +58,7 @@ TEST(TableBaseTest, BadTextIsRejectedWithWhereItWentWrong) {
       {"{\"B1\": {\"Speed\": true}}", "column \"Speed\": expected a number"},
       {"{\"B1\": {\"Next\": 3}}", "column \"Next\": expected a text"},
       {"{\"B1\": {\"Level\": 2.5}}", "column \"Level\": expected a whole number"},
+      {"{\"B1\": {\"Speed\": 1e999}}", "BirdTable: not valid JSON"},  // a number out of range
   };
   for (const Case& c : cases) {
     BirdTable t(c.text, "BirdTable");
