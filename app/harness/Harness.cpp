@@ -232,13 +232,13 @@ Harness::Outcome Harness::Press(const ScenarioCommand& c) {
   engine::SceneObject* o = e.scenes.FindObject(c.args[0].text);
   engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
   engine::RectTransform* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-  ++expects_;
   if (!button || !rt) {
+    // Counted like a failed expect: the scenario goes on and the run exits 1.
+    ++expects_;
     ++failures_;
     Report(c, "press: no active button named '" + c.args[0].text + "'");
     return Outcome::Failed;
   }
-  --expects_;
   const engine::Vec2 p = rt->ScreenCenter();
   e.input.PushPointer(engine::PointerAction::Down, 0, p);
   e.input.PushPointer(engine::PointerAction::Up, 0, p);

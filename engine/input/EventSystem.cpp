@@ -68,12 +68,11 @@ SceneObject* EventSystem::RaycastScene(Vec2 screen) {
   Physics2D* physics = Physics2D::Current();
   Camera* cam = Camera::Main();
   if (!rs || !physics || !cam) return nullptr;
-  static thread_local std::vector<BoxCollider2D*> hits;
-  hits.clear();
-  physics->OverlapPoint(cam->ScreenToWorld(screen, rs->ScreenSize()).XY(), hits);
+  hits_.clear();
+  physics->OverlapPoint(cam->ScreenToWorld(screen, rs->ScreenSize()).XY(), hits_);
   SceneObject* best = nullptr;
   RenderKey bestKey;
-  for (BoxCollider2D* c : hits) {
+  for (BoxCollider2D* c : hits_) {
     const RenderKey k = KeyOf(c->Object());
     if (!best || k.Above(bestKey)) best = &c->Object(), bestKey = k;
   }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class BoxCollider2D;
+
 enum class PointerAction { Down, Move, Up };
 
 class EventSystem : public CurrentInstance<EventSystem> {
@@ -69,6 +71,7 @@ class EventSystem : public CurrentInstance<EventSystem> {
   std::vector<Event> queue_;
   std::vector<Event> processing_;
   std::vector<IUiRaycaster*> sortedRaycasters_;
+  std::vector<BoxCollider2D*> hits_;
   SafeList<IUiRaycaster> raycasters_;
   PointerEventData data_;
   bool pressed_ = false;
