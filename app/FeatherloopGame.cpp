@@ -4,6 +4,11 @@
 #include "game/core/GameScenes.h"
 #include "game/core/GameSystem.h"
 #include "game/core/SceneLoaderAsync.h"
+#include "game/economy/ValueSystem.h"
+#include "game/ui/hud/CanvasMain.h"
+#include "game/ui/hud/CanvasTop.h"
+#include "game/ui/hud/CanvasTopLeft.h"
+#include "engine/ui/Label.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
 
@@ -17,6 +22,19 @@ void FeatherloopGame::Install(engine::Engine& e) {
 void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
   const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
   out["started"] = system && system->IsStarted();
+  if (game::ValueSystem::HasInstance()) {
+    const game::ValueSystem& v = game::ValueSystem::Instance();
+    out["money"] = v.Money().ToString();
+    out["showMoney"] = v.ShowMoney().ToString();
+    out["moneyPer"] = v.MoneyPer().ToString();
+    out["level"] = v.Level();
+    out["exp"] = v.Exp();
+  }
+  if (const auto* hud = system ? system->canvasMain : nullptr; hud && hud->canvasTop) {
+    out["hud"] = {{"money", hud->canvasTop->TextMoney->text},
+                  {"moneyPer", hud->canvasTop->TextMoneyPer->text},
+                  {"level", hud->canvasTopLeft->TextLevel->text}};
+  }
   const auto* loader = e.scenes.FindComponent<game::SceneLoaderAsync>();
   out["loading"] = {{"visible", loader && !loader->IsHidden()}, {"progress", loader ? loader->TempPercentage : 0.0f}};
   if (game::PlayerDataSystem::HasInstance())

@@ -5,6 +5,7 @@
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/hud/CanvasMain.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   camera->background = engine::Color::Rgba8(148, 208, 120);
   auto* system = root->CreateChild("GameSystem")->AddComponent<GameSystem>();
   system->CameraMain = camera;
+  system->canvasMain = BuildHud(*root);
   return root;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/ui/hud/CanvasMain.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
 
@@ -49,8 +51,11 @@ engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
 
 // Every service starts here, in this order: money and level, the box spawner, the
 // decorations, the board with its birds, boxes and runners, the two boosts, the HUD,
-// then the music. Each comes in with its own part of the game.
-void GameSystem::Init() {}
+// then the music. The ones not listed yet join with their part of the game.
+void GameSystem::Init() {
+  ValueSystem::Instance().Init();
+  if (canvasMain) canvasMain->Init();
+}
 
 void GameSystem::Register(IInitialObserver* observer) {
   if (observer && std::find(iniObservers.begin(), iniObservers.end(), observer) == iniObservers.end())

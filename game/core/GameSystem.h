@@ -17,6 +17,8 @@ class Camera;
 
 namespace game {
 
+class CanvasMain;
+
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
                    public IInitialSubject,
@@ -25,6 +27,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   GameSystem();
 
   engine::Camera* CameraMain = nullptr;
+  CanvasMain* canvasMain = nullptr;  // the HUD
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;
 

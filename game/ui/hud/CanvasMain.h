@@ -1,0 +1,40 @@
+#pragma once
+// The main screen's HUD: the bars around the board, under one canvas.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class CanvasTop;
+class CanvasTopLeft;
+
+class CanvasMain : public engine::Component {
+ public:
+  CanvasTop* canvasTop = nullptr;
+  CanvasTopLeft* canvasTopLeft = nullptr;
+  std::vector<engine::Label*> numberLabels;  // take the font for numbers
+
+  void Init() { ActiveButtons(); }
+  // The buttons of the main screen appear with the tutorial's progress; they join the
+  // HUD with the bottom bars.
+  void ActiveButtons() {}
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> LoadFonts(CanvasMain* self);
+  engine::RoutineHandle fonts_;
+};
+
+// Builds the HUD canvas (stand-in looks until the art arrives) under parent.
+CanvasMain* BuildHud(engine::SceneObject& parent);
+
+}  // namespace game

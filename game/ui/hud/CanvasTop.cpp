@@ -1,0 +1,47 @@
+#include "game/ui/hud/CanvasTop.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
+#include "game/core/Common.h"
+#include "game/economy/ValueSystem.h"
+#include "game/localization/LocalizationTable.h"
+#include "game/resources/ResourceStation.h"
+
+namespace game {
+
+void CanvasTop::Awake() {
+  ValueSystem::Instance().RegisterShowMoney(this);
+  ValueSystem::Instance().RegisterMoneyPer(this);
+}
+
+void CanvasTop::OnDestroy() {
+  if (ValueSystem::HasInstance()) {
+    ValueSystem::Instance().UnRegisterShowMoney(this);
+    ValueSystem::Instance().UnRegisterMoneyPer(this);
+  }
+  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(incomeRoutine_);
+}
+
+void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
+  if (TextMoney) TextMoney->text = "<sprite=0>" + Common::BigNumberString(showmoney);
+}
+
+void CanvasTop::OnMoneyPerChange(const BigFloat& moneyPer) {
+  auto* e = engine::Engine::Current();
+  e->scheduler.Cancel(incomeRoutine_);
+  incomeRoutine_ = e->scheduler.Start(ShowMoneyPer(this, moneyPer));
+}
+
+// The unit comes from the text table, which may still be loading.
+engine::Async<void> CanvasTop::ShowMoneyPer(CanvasTop* self, BigFloat moneyPer) {
+  LocalizationTable* texts = co_await ResourceStation::Instance().LoadJson<LocalizationTable>();
+  if (!self->TextMoneyPer) co_return;
+  // The tall screen-ratio classes drop the coin and use a larger size; until the
+  // screen-ratio service exists every screen takes the 16:9 form.
+  self->TextMoneyPer->text =
+      engine::Format("<sprite=0>{0}/{1}", Common::BigNumberString(moneyPer), texts->LocalizationText("Second"));
+  self->TextMoneyPer->style.size = 50;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The top bar: the money as it counts up, and the income per second below it.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
+#include "game/economy/ValueObservers.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class CanvasTop : public engine::Component, public IShowMoneyObserver, public IMoneyPerObserver {
+ public:
+  engine::Label* TextMoney = nullptr;
+  engine::Label* TextMoneyPer = nullptr;
+
+  void OnShowMoneyChange(const BigFloat& showmoney) override;
+  void OnMoneyPerChange(const BigFloat& moneyPer) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> ShowMoneyPer(CanvasTop* self, BigFloat moneyPer);
+  engine::RoutineHandle incomeRoutine_;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/ui/hud/CanvasTopLeft.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/tables/SmallTables.h"
+
+namespace game {
+
+void CanvasTopLeft::Awake() {
+  ValueSystem& values = ValueSystem::Instance();
+  values.RegisterLevel(this);
+  values.RegisterExp(this);
+  values.RegisterShowExp(this);
+}
+
+void CanvasTopLeft::OnDestroy() {
+  for (TimerDisposable& t : timers_) t.Dispose();
+  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(maxExpRoutine_);
+  if (!ValueSystem::HasInstance()) return;
+  ValueSystem& values = ValueSystem::Instance();
+  values.UnRegisterLevel(this);
+  values.UnRegisterExp(this);
+  values.UnRegisterShowExp(this);
+}
+
+void CanvasTopLeft::OnLevelChange(int level) {
+  if (TextLevel) TextLevel->text = std::to_string(level);
+  auto* e = engine::Engine::Current();
+  e->scheduler.Cancel(maxExpRoutine_);
+  maxExpRoutine_ = e->scheduler.Start(SetMaxExp(this, level));
+}
+
+engine::Async<void> CanvasTopLeft::SetMaxExp(CanvasTopLeft* self, int level) {
+  ExpTable* table = co_await ResourceStation::Instance().LoadJson<ExpTable>();
+  const float max = float(table->Exp(std::to_string(level)));
+  std::erase_if(self->timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
+  // The bar takes its new length once the level-up has been seen.
+  self->timers_.push_back(Common::Timer(0.45f, [self, max] {
+    if (self->SliderExp) {
+      self->SliderExp->maxValue = max > 0 ? max : 1;
+      self->SliderExp->SetValue(self->SliderExp->Value(), false);
+    }
+  }));
+}
+
+// The level badge's "LV_Loop" animation plays here once the badge has its animations.
+void CanvasTopLeft::OnExpChange(int) {}
+
+void CanvasTopLeft::OnShowExpChange(float showExp) {
+  if (SliderExp) SliderExp->SetValue(showExp, false);
+}
+
+}  // namespace game

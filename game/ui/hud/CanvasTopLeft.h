@@ -1,0 +1,36 @@
+#pragma once
+// The top-left bar: the player level and the experience bar.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
+#include "game/core/Common.h"
+#include "game/economy/ValueObservers.h"
+
+namespace engine {
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class CanvasTopLeft : public engine::Component, public ILevelObserver, public IExpObserver, public IShowExpObserver {
+ public:
+  engine::Label* TextLevel = nullptr;
+  engine::Slider* SliderExp = nullptr;
+
+  void OnLevelChange(int level) override;
+  void OnExpChange(int exp) override;
+  void OnShowExpChange(float showExp) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> SetMaxExp(CanvasTopLeft* self, int level);
+  std::vector<TimerDisposable> timers_;
+  engine::RoutineHandle maxExpRoutine_;
+};
+
+}  // namespace game
