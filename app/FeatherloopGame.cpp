@@ -1,6 +1,10 @@
 #include "app/FeatherloopGame.h"
 
 #include "app/testscene/EngineTestScene.h"
+#include <cmath>
+
+#include "game/board/Place.h"
+#include "game/board/PlaceGroup.h"
 #include "game/core/GameScenes.h"
 #include "game/core/GameSystem.h"
 #include "game/core/SceneLoaderAsync.h"
@@ -29,6 +33,19 @@ void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
     out["moneyPer"] = v.MoneyPer().ToString();
     out["level"] = v.Level();
     out["exp"] = v.Exp();
+  }
+  if (system) out["dragging"] = system->IsDragHouse;
+  if (const game::PlaceGroup* board = system ? system->placeGroup : nullptr) {
+    // Birds and boxes stand on the places once they exist; until then every place is empty.
+    nlohmann::json places = nlohmann::json::array();
+    const auto round3 = [](float v) { return std::round(double(v) * 1000) / 1000; };
+    for (const game::Place* p : board->Places) {
+      const engine::Vec3 pos = p->Object().Position();
+      places.push_back({{"id", p->PlaceID}, {"bird", nullptr}, {"state", nullptr}, {"box", nullptr},
+                        {"boxBird", nullptr}, {"running", false}, {"x", round3(pos.x)}, {"y", round3(pos.y)},
+                        {"scale", round3(p->Object().LocalScale().x)}});
+    }
+    out["places"] = std::move(places);
   }
   if (const auto* hud = system ? system->canvasMain : nullptr; hud && hud->canvasTop) {
     out["hud"] = {{"money", hud->canvasTop->TextMoney->text},

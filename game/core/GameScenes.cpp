@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "game/board/PlaceGroup.h"
+#include "game/board/PlaceTemplate.h"
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/LoadingScreen.h"
@@ -18,6 +21,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   camera->background = engine::Color::Rgba8(148, 208, 120);
   auto* system = root->CreateChild("GameSystem")->AddComponent<GameSystem>();
   system->CameraMain = camera;
+  system->placeGroup = root->CreateChild("PlaceGroup")->AddComponent<PlaceGroup>();
   system->canvasMain = BuildHud(*root);
   return root;
 }
@@ -25,7 +29,9 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& e) {
+  engine::SortingLayers::Define({"Background", "Default", "Place", "Bird", "Runner", "DragBird", "Effect"});
   e.templates.Register(ResourceStation::Key(eBundle::Game, "GameScene"), BuildGameSceneRoot);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "Place"), BuildPlaceTemplate);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

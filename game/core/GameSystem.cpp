@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
+#include "game/board/PlaceGroup.h"
 #include "game/economy/ValueSystem.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/resources/PreLoadSystem.h"
@@ -54,6 +55,7 @@ engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
 // then the music. The ones not listed yet join with their part of the game.
 void GameSystem::Init() {
   ValueSystem::Instance().Init();
+  if (placeGroup) placeGroup->Init();
   if (canvasMain) canvasMain->Init();
 }
 

@@ -18,6 +18,7 @@ class Camera;
 namespace game {
 
 class CanvasMain;
+class PlaceGroup;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
@@ -28,6 +29,7 @@ class GameSystem : public SingletonMono<GameSystem>,
 
   engine::Camera* CameraMain = nullptr;
   CanvasMain* canvasMain = nullptr;  // the HUD
+  PlaceGroup* placeGroup = nullptr;  // the board
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "game/board/PlaceGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -125,10 +126,13 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
     const int newLevel = level;
     const BigFloat reward = (co_await GetProfit(newLevel)).Round();
     AddMoney(reward);
-    // The level-up popup and the board's new place join here with the popup station and
-    // the board; until then the level-up is only logged.
+    // The level-up popup joins here with the popup station; until then it is logged.
     timers_.push_back(Common::Timer(0.45f, [newLevel, reward] {
       engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
+    }));
+    timers_.push_back(Common::Timer(0.6f, [] {
+      if (GameSystem::HasInstance())
+        if (PlaceGroup* board = GameSystem::Instance()->placeGroup) board->AddPlace();
     }));
   }
   std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });

@@ -1,0 +1,52 @@
+#pragma once
+// The board: the ordered list of places, which place lies under a dropped bird, and the
+// questions the rest of the game asks about it. It grows by the strategy of the level.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/sched/Scheduler.h"
+#include "engine/scene/Component.h"
+#include "game/board/IPlaceCloneStrategy.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+
+namespace game {
+
+class Place;
+
+class PlaceGroup : public engine::Component {
+ public:
+  std::vector<Place*> Places;
+  std::unique_ptr<game::PlaceCloneStrategyContext> PlaceCloneStrategyContext;
+
+  // Builds the places of the current level. The contents of the places (birds, boxes and
+  // runners from the save) are restored here once the birds exist.
+  void Init();
+  // One more place after a level-up, by the strategy of the new level.
+  void AddPlace();
+  void AddPlaceList(Place* place);
+
+  // The place whose hit area overlaps the collider and whose centre is nearest to pos
+  // (of equally near ones the earlier); none when no place is touched.
+  Place* GetOnPlace(const engine::BoxCollider2D& collider, engine::Vec3 pos) const;
+  std::vector<Place*> ListEmptyPlace() const;
+  bool IsFull() const;
+  void HidePlaceTips();
+
+  bool IsBuilding() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> Build(PlaceGroup* self);
+  static engine::Async<void> Grow(PlaceGroup* self);
+  void SetPlaceCloneStrategy();
+  engine::RoutineHandle building_;
+  std::vector<engine::RoutineHandle> growing_;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "../support/EngineFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/board/Place.h"
+#include "game/board/PlaceGroup.h"
+#include "game/core/GameScenes.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/PreLoadSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
+
+namespace {
+
+using namespace game;
+
+class BoardTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    SingletonRegistry::ResetAll();
+    SettingsSystem::UseStore(&store);
+    RegisterGameScenes(E());
+    E().scenes.Register(7, "BoardTest", [](engine::Scene&) {});
+    E().scenes.LoadSceneNow(7);
+    PlayerDataSystem::Instance().Init();
+  }
+  void TearDown() override {
+    SingletonRegistry::ResetAll();
+    engine_.reset();
+    SettingsSystem::UseStore(nullptr);
+  }
+  PlaceGroup* Board(int level) {
+    ValueSystem::Instance().SetLevel(level);
+    auto* board = E().scenes.ActiveScene()->CreateRoot("PlaceGroup")->AddComponent<PlaceGroup>();
+    board->Init();
+    for (int i = 0; i < 5 && board->IsBuilding(); ++i) Tick();
+    return board;
+  }
+  engine::Vec3 At(PlaceGroup* b, int i) { return b->Places[size_t(i)]->Object().LocalPosition(); }
+  engine::SettingsStore store;
+};
+
+TEST_F(BoardTest, ARestoredBoardHasItsLevelsPlacesInOrder) {
+  PlaceGroup* board = Board(5);
+  ASSERT_EQ(board->Places.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(board->Places[size_t(i)]->PlaceID, i);
+    EXPECT_EQ(board->Places[size_t(i)]->Object().Name(), std::to_string(i));
+    EXPECT_FLOAT_EQ(board->Places[size_t(i)]->Object().LocalScale().x, 0.9f);
+  }
+  EXPECT_EQ(At(board, 7), (engine::Vec3{1.5f, 3.5f, 0}));
+  EXPECT_TRUE(board->ListEmptyPlace().size() == 8u && !board->IsFull());
+}
+
+TEST_F(BoardTest, LevellingFromSevenToEightAddsThePlaceAndMakesTheTopRowThree) {
+  PlaceGroup* board = Board(7);
+  ASSERT_EQ(board->Places.size(), 10u);
+  ValueSystem::Instance().SetLevel(8);
+  board->AddPlace();
+  Tick(3);
+  ASSERT_EQ(board->Places.size(), 11u);
+  EXPECT_EQ(At(board, 10), (engine::Vec3{2, 4, 0}));
+  EXPECT_EQ(At(board, 8), (engine::Vec3{-2, 4, 0}));
+  EXPECT_EQ(At(board, 9), (engine::Vec3{0, 4, 0}));
+  for (int i : {8, 9, 10}) EXPECT_FLOAT_EQ(board->Places[size_t(i)]->Object().LocalScale().x, 0.65f);
+  ValueSystem::Instance().SetLevel(13);
+  board->AddPlace();
+  Tick(3);
+  EXPECT_EQ(board->Places.size(), 11u);  // beyond 12 nothing grows
+}
+
+TEST_F(BoardTest, LevellingFromOneToTwoLaysTheOldPlacesOutAgain) {
+  PlaceGroup* board = Board(1);
+  ASSERT_EQ(board->Places.size(), 4u);
+  EXPECT_EQ(At(board, 3), (engine::Vec3{1.5f, 2, 0}));
+  ValueSystem::Instance().SetLevel(2);
+  board->AddPlace();
+  Tick(3);
+  ASSERT_EQ(board->Places.size(), 5u);
+  EXPECT_EQ(At(board, 3), (engine::Vec3{1.75f, 0, 0}));
+  EXPECT_EQ(At(board, 4), (engine::Vec3{0, 3.1f, 0}));
+}
+
+TEST_F(BoardTest, TheDropTargetIsTheNearestTouchedPlaceAndTheEarlierOnATie) {
+  PlaceGroup* board = Board(1);  // places at (-1.5, -2), (1.5, -2), (-1.5, 2), (1.5, 2), 2.2 wide
+  auto* probe = E().scenes.ActiveScene()->CreateRoot("Probe")->AddComponent<engine::BoxCollider2D>();
+  probe->size = {1, 1};
+  const auto drop = [&](float x, float y) {
+    probe->Object().SetPosition({x, y, 0});
+    return board->GetOnPlace(*probe, {x, y, 0});
+  };
+  EXPECT_EQ(drop(-1.4f, -1.9f), board->Places[0]);
+  EXPECT_EQ(drop(0, -2), board->Places[0]);     // over both, equally near: the earlier
+  EXPECT_EQ(drop(0.1f, -2), board->Places[1]);  // over both, nearer the second
+  EXPECT_EQ(drop(-1.5f, 3.6f), board->Places[2]);  // edges just touch
+  EXPECT_EQ(drop(-1.5f, 3.61f), nullptr);
+  EXPECT_EQ(drop(5, 5), nullptr);
+}
+
+}  // namespace
