@@ -6,6 +6,7 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/GameScenes.h"
+#include "game/track/BirdFlyGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/core/SceneLoaderAsync.h"
 #include "game/economy/ValueSystem.h"
@@ -35,6 +36,11 @@ void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
     out["exp"] = v.Exp();
   }
   if (system) out["dragging"] = system->IsDragHouse;
+  if (const game::BirdFlyGroup* track = system ? system->birdFlyGroup : nullptr) {
+    out["canRunPlaceCount"] = track->canRunPlaceCount;
+    out["nowRunPlaceCount"] = track->nowRunPlaceCount;
+    out["runners"] = nlohmann::json::array();  // the runners join with the running birds
+  }
   if (const game::PlaceGroup* board = system ? system->placeGroup : nullptr) {
     // Birds and boxes stand on the places once they exist; until then every place is empty.
     nlohmann::json places = nlohmann::json::array();

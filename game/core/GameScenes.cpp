@@ -6,6 +6,7 @@
 #include "game/board/PlaceGroup.h"
 #include "game/board/PlaceTemplate.h"
 #include "game/core/GameSystem.h"
+#include "game/track/BirdFlyGroup.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/hud/CanvasMain.h"
@@ -22,6 +23,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   auto* system = root->CreateChild("GameSystem")->AddComponent<GameSystem>();
   system->CameraMain = camera;
   system->placeGroup = root->CreateChild("PlaceGroup")->AddComponent<PlaceGroup>();
+  system->birdFlyGroup = BuildTrack(*root);
   system->canvasMain = BuildHud(*root);
   return root;
 }

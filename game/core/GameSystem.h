@@ -19,6 +19,7 @@ namespace game {
 
 class CanvasMain;
 class PlaceGroup;
+class BirdFlyGroup;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
@@ -30,6 +31,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   engine::Camera* CameraMain = nullptr;
   CanvasMain* canvasMain = nullptr;  // the HUD
   PlaceGroup* placeGroup = nullptr;  // the board
+  BirdFlyGroup* birdFlyGroup = nullptr;  // the track's runners
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;
 

@@ -10,6 +10,9 @@
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/track/BirdFlyGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace {
 
@@ -97,6 +100,36 @@ TEST_F(BoardTest, TheDropTargetIsTheNearestTouchedPlaceAndTheEarlierOnATie) {
   EXPECT_EQ(drop(-1.5f, 3.6f), board->Places[2]);  // edges just touch
   EXPECT_EQ(drop(-1.5f, 3.61f), nullptr);
   EXPECT_EQ(drop(5, 5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class TrackGroupTest : public BoardTest {};
+
+TEST_F(TrackGroupTest, RunPlacesFollowTheLevelUpToTen) {
+  auto* track = BuildTrack(*E().scenes.ActiveScene()->CreateRoot("Root"));
+  ValueSystem::Instance().SetLevel(1);
+  EXPECT_EQ(track->canRunPlaceCount, 1);
+  EXPECT_EQ(track->LabelRunNow->text, "0/1");
+  EXPECT_FALSE(track->IsBonusProfit());
+  EXPECT_FALSE(track->IsFull());
+  EXPECT_EQ(track->markers[0]->color, engine::Color::White());
+  EXPECT_EQ(track->markers[1]->color, engine::Color::Clear());
+  ValueSystem::Instance().SetLevel(12);
+  EXPECT_EQ(track->canRunPlaceCount, 10);
+  EXPECT_EQ(track->LabelRunNow->text, "0/10");
+  EXPECT_EQ(track->markers[9]->color, engine::Color::White());
+}
+
+TEST_F(TrackGroupTest, TheDropAreaLiesAboveTheBoardsTopRow) {
+  auto* track = BuildTrack(*E().scenes.ActiveScene()->CreateRoot("Root"));
+  PlaceGroup* board = Board(12);
+  for (Place* p : board->Places) EXPECT_FALSE(track->IsOnPlace(*p->hitArea)) << p->PlaceID;
+  auto* probe = E().scenes.ActiveScene()->CreateRoot("Probe")->AddComponent<engine::BoxCollider2D>();
+  probe->Object().SetPosition({1, 6.5f, 0});
+  EXPECT_TRUE(track->IsOnPlace(*probe));
 }
 
 }  // namespace

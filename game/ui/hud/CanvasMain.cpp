@@ -86,9 +86,9 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   engine::SceneObject* top = Ui(*root, "CanvasTop", {0.5f, 1}, {0, 0}, {1080, 500});
   top->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
   auto* canvasTop = top->AddComponent<CanvasTop>();
-  engine::SceneObject* money = Ui(*top, "TextMoney", {0.5f, 1}, {0, -89}, {700, 110});
+  engine::SceneObject* money = Ui(*top, "TextMoney", {0.5f, 1}, {0, -75}, {700, 100});
   canvasTop->TextMoney = NumberLabel(*money, 76, icons);
-  engine::SceneObject* income = Ui(*top, "TextMoneyPer", {0.5f, 1}, {0, -200}, {700, 80});
+  engine::SceneObject* income = Ui(*top, "TextMoneyPer", {0.5f, 1}, {0, -165}, {700, 70});
   canvasTop->TextMoneyPer = NumberLabel(*income, 50, icons);
 
   // Top left: the level badge and the experience bar.

@@ -1,0 +1,138 @@
+#include "game/track/BirdFlyGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "game/core/Common.h"
+#include "game/economy/ValueSystem.h"
+#include "game/localization/LocalizationTable.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/track/TrackLook.h"
+
+namespace game {
+
+void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
+
+void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
+
+engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
+  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::Font, LocalizationTable::FontNum,
+                                                                                sFileExtension::Ttf);
+  if (self->LabelRunNow) self->LabelRunNow->style.font = font;
+}
+
+void BirdFlyGroup::OnDestroy() {
+  if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
+  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(font_);
+}
+
+bool BirdFlyGroup::IsOnPlace(const engine::BoxCollider2D& collider) const {
+  return hitArea && Common::MathColliderPoint(*hitArea).Overlaps(Common::MathColliderPoint(collider));
+}
+
+engine::Vec3 BirdFlyGroup::FingerPos() const {
+  const engine::Vec3 p = Object().Position();
+  return {p.x, p.y, 0};
+}
+
+void BirdFlyGroup::RegisterHaveBirdFly(IHaveBirdFlyObserver* o) {
+  if (o && std::find(haveBirdFlyObservers.begin(), haveBirdFlyObservers.end(), o) == haveBirdFlyObservers.end())
+    haveBirdFlyObservers.push_back(o);
+}
+
+void BirdFlyGroup::NotifyHaveBirdFly() {
+  for (IHaveBirdFlyObserver* o : haveBirdFlyObservers) o->RefreshHaveBirdFly(nowRunPlaceCount > 0);
+}
+
+void BirdFlyGroup::OnLevelChange(int level) {
+  canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
+  ChangeSpritesState();
+  ChangeStartState();
+}
+
+void BirdFlyGroup::ChangeSpritesState() {
+  const bool decorated = Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), TrackLand);
+  const auto& images = decorated ? decoratedMarkers : plainMarkers;
+  for (int i = 0; i < 10; ++i) {
+    engine::SpriteRenderer* m = markers[size_t(i)];
+    if (!m) continue;
+    m->color = i < canRunPlaceCount ? engine::Color::White() : engine::Color::Clear();
+    m->sprite = images[i < nowRunPlaceCount ? 0 : 1];
+  }
+}
+
+// The full-track picture of the background and the particle join with the background and
+// the effects; the label is here now.
+void BirdFlyGroup::ChangeStartState() {
+  if (!LabelRunNow) return;
+  // Font sizes are in tenths of a world unit, as the track's labels are authored.
+  if (canRunPlaceCount < 2 || nowRunPlaceCount < canRunPlaceCount) {
+    LabelRunNow->text = engine::Format("{0}/{1}", nowRunPlaceCount, canRunPlaceCount);
+    LabelRunNow->style.size = 55;
+    LabelRunNow->SetEnabled(true);
+  } else {
+    LabelRunNow->text = "+10% <sprite=0>";
+    LabelRunNow->style.size = 45;
+    LabelRunNow->SetEnabled(false);
+  }
+}
+
+// --- The track's stand-in looks ----------------------------------------------------------
+
+namespace {
+
+std::shared_ptr<engine::Sprite> Dot(engine::Color fill, engine::Color ring) {
+  constexpr int kSize = 40;
+  engine::PixelImage img(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float d = std::hypot(float(x) + 0.5f - 20, float(y) + 0.5f - 20);
+      const engine::Color c = d > 15 ? ring : fill;
+      uint8_t* p = img.At(x, y);
+      p[0] = uint8_t(c.r * 255), p[1] = uint8_t(c.g * 255), p[2] = uint8_t(c.b * 255);
+      p[3] = uint8_t(std::clamp(20 - d, 0.0f, 1.0f) * c.a * 255);
+    }
+  auto s = std::make_shared<engine::Sprite>();
+  s->texture = engine::RenderSystem::Current()->Backend().CreateTexture(img);
+  s->rect = {0, 0, float(kSize), float(kSize)};
+  return s;
+}
+
+}  // namespace
+
+BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
+  engine::SceneObject* track = parent.CreateChild("BirdFlyGroup");
+  track->SetLocalPosition({0, 6.6f, 0});
+  engine::SceneObject* look = parent.CreateChild("TrackLook");
+  look->AddComponent<TrackLook>()->sortingLayer = engine::SortingLayers::Order("Background");
+  auto* group = track->AddComponent<BirdFlyGroup>();
+  // The drop area lies over the upper bend, above the board's top row.
+  group->hitArea = track->AddComponent<engine::BoxCollider2D>();
+  group->hitArea->size = {8.8f, 1.6f};
+  const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
+  group->plainMarkers = {Dot(engine::Color::Rgba8(255, 200, 40), ink), Dot(engine::Color::Rgba8(255, 255, 255, 120), ink)};
+  group->decoratedMarkers = {Dot(engine::Color::Rgba8(255, 140, 60), ink), Dot(engine::Color::Rgba8(255, 230, 200, 140), ink)};
+  for (int i = 0; i < 10; ++i) {
+    engine::SceneObject* m = track->CreateChild("Marker");
+    m->SetLocalPosition({-2.25f + 0.5f * float(i), -0.45f, 0});
+    auto* r = m->AddComponent<engine::SpriteRenderer>();
+    r->sortingLayer = engine::SortingLayers::Order("Place");
+    group->markers[size_t(i)] = r;
+  }
+  engine::SceneObject* label = track->CreateChild("LabelRunNow");
+  label->SetLocalPosition({0, 0.25f, 0});
+  group->LabelRunNow = label->AddComponent<engine::TextRenderer>();
+  group->LabelRunNow->sortingLayer = engine::SortingLayers::Order("Place");
+  group->LabelRunNow->style.color = engine::Color::White();
+  return group;
+}
+
+}  // namespace game

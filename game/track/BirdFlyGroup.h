@@ -1,0 +1,67 @@
+#pragma once
+// The track's runner group: how many birds may run (one per player level, at most ten),
+// the run-place markers and the runners-per-places label, the track's drop area and the
+// full-track bonus. The runners themselves join it with the running birds.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
+#include "game/economy/ValueObservers.h"
+
+namespace engine {
+class BoxCollider2D;
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace engine
+
+namespace game {
+
+class IHaveBirdFlyObserver {
+ public:
+  virtual ~IHaveBirdFlyObserver() = default;
+  virtual void RefreshHaveBirdFly(bool haveBirdFly) = 0;
+};
+
+class BirdFlyGroup : public engine::Component, public ILevelObserver {
+ public:
+  static constexpr int MaxRunPlaceLevel = 10;
+
+  engine::BoxCollider2D* hitArea = nullptr;
+  std::array<engine::SpriteRenderer*, 10> markers{};
+  std::array<std::shared_ptr<const engine::Sprite>, 2> plainMarkers;      // [0] taken, [1] free
+  std::array<std::shared_ptr<const engine::Sprite>, 2> decoratedMarkers;  // with the TrackLand decoration
+  engine::TextRenderer* LabelRunNow = nullptr;
+  int canRunPlaceCount = 0;
+  int nowRunPlaceCount = 0;
+
+  bool IsOnPlace(const engine::BoxCollider2D& collider) const;
+  bool IsFull() const { return nowRunPlaceCount >= canRunPlaceCount; }
+  bool IsBonusProfit() const { return nowRunPlaceCount >= canRunPlaceCount && canRunPlaceCount > 1; }
+  bool IsRunCountGE2() const { return nowRunPlaceCount > 1; }
+  engine::Vec3 FingerPos() const;
+
+  void RegisterHaveBirdFly(IHaveBirdFlyObserver* observer);
+  void NotifyHaveBirdFly();
+  void OnLevelChange(int level) override;
+  void ChangeSpritesStateByNewDeco() { ChangeSpritesState(); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> LoadFont(BirdFlyGroup* self);
+  engine::RoutineHandle font_;
+  void ChangeSpritesState();
+  void ChangeStartState();
+  std::vector<IHaveBirdFlyObserver*> haveBirdFlyObservers;
+};
+
+// Builds the track (its look, drop area, markers and label) under parent.
+BirdFlyGroup* BuildTrack(engine::SceneObject& parent);
+
+}  // namespace game
