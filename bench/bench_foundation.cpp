@@ -112,6 +112,27 @@ void BM_ColdStartToFirstPlayableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(10);
 
+// One frame of the started game scene (HUD, board, track) through the null renderer.
+void BM_GameSceneSteadyFrame(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-frame";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  app::InstanceSetup setup;
+  setup.options.headless = true;
+  setup.options.seed = 1;
+  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
+  setup.dataFolder = folder;
+  auto game = std::make_unique<app::GameInstance>(std::move(setup));
+  for (int i = 0; i < 120; ++i) game->Engine().Tick(1.0 / 60);  // started, and settled
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) game->Engine().Tick(1.0 / 60);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+  game.reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GameSceneSteadyFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
@@ -82,8 +83,8 @@ SceneObject* EventSystem::RaycastScene(Vec2 screen) {
 SceneObject* EventSystem::Raycast(Vec2 screen) {
   sortedRaycasters_.assign(raycasters_.Items().begin(), raycasters_.Items().end());
   std::erase(sortedRaycasters_, nullptr);
-  std::stable_sort(sortedRaycasters_.begin(), sortedRaycasters_.end(),
-                   [](IUiRaycaster* a, IUiRaycaster* b) { return a->RaycastOrder() > b->RaycastOrder(); });
+  InsertionSort(sortedRaycasters_,
+                [](IUiRaycaster* a, IUiRaycaster* b) { return a->RaycastOrder() > b->RaycastOrder(); });
   for (IUiRaycaster* r : sortedRaycasters_)
     if (SceneObject* hit = r->RaycastUi(screen)) return hit;
   return RaycastScene(screen);

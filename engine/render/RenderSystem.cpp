@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -186,8 +187,8 @@ void RenderSystem::Render() {
   }
   overlayOrder_.assign(overlays_.Items().begin(), overlays_.Items().end());
   std::erase(overlayOrder_, nullptr);
-  std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
-                   [](const IOverlay* a, const IOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+  InsertionSort(overlayOrder_,
+                [](const IOverlay* a, const IOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
   for (IOverlay* o : overlayOrder_) o->DrawOverlay(ctx);
   backend_->SetClip(nullptr);
   backend_->EndFrame();
