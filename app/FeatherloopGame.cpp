@@ -1,21 +1,21 @@
 #include "app/FeatherloopGame.h"
 
-#include "app/testscene/EngineTestScene.h"
 #include <cmath>
+#include "app/testscene/EngineTestScene.h"
 
+#include "engine/ui/Label.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/GameScenes.h"
-#include "game/track/BirdFlyGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/core/SceneLoaderAsync.h"
 #include "game/economy/ValueSystem.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
+#include "game/track/BirdFlyGroup.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
 #include "game/ui/hud/CanvasTopLeft.h"
-#include "engine/ui/Label.h"
-#include "game/save/PlayerDataSystem.h"
-#include "game/save/SettingsSystem.h"
 
 namespace app {
 
@@ -47,8 +47,14 @@ void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
     const auto round3 = [](float v) { return std::round(double(v) * 1000) / 1000; };
     for (const game::Place* p : board->Places) {
       const engine::Vec3 pos = p->Object().Position();
-      places.push_back({{"id", p->PlaceID}, {"bird", nullptr}, {"state", nullptr}, {"box", nullptr},
-                        {"boxBird", nullptr}, {"running", false}, {"x", round3(pos.x)}, {"y", round3(pos.y)},
+      places.push_back({{"id", p->PlaceID},
+                        {"bird", nullptr},
+                        {"state", nullptr},
+                        {"box", nullptr},
+                        {"boxBird", nullptr},
+                        {"running", false},
+                        {"x", round3(pos.x)},
+                        {"y", round3(pos.y)},
                         {"scale", round3(p->Object().LocalScale().x)}});
     }
     out["places"] = std::move(places);

@@ -1,8 +1,8 @@
 #include "game/board/Place.h"
 
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/Common.h"
 
 namespace game {

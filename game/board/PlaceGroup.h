@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/sched/Scheduler.h"
 #include "game/board/IPlaceCloneStrategy.h"
 
 namespace engine {

@@ -8,8 +8,9 @@ PlaceSpot PlaceLayout::Lv1(int i) { return {{-1.5f + SpaceX * float(i % 2), -2 +
 
 const PlaceLayout::Lv2_7Row& PlaceLayout::Lv2_7Parameters(int c) {
   static const Lv2_7Row kRows[6] = {
-      {{-1.75f, -3.1f}, {3.5f, 3.1f}, 1.0f}, {{-1.75f, -3.1f}, {3.5f, 3.1f}, 1.0f}, {{-1.5f, -4.0f}, {3.0f, 2.5f}, 0.9f},
-      {{-1.5f, -4.0f}, {3.0f, 2.5f}, 0.9f},  {{-1.5f, -4.0f}, {3.0f, 2.0f}, 0.8f}, {{-1.5f, -4.0f}, {3.0f, 2.0f}, 0.8f},
+      {{-1.75f, -3.1f}, {3.5f, 3.1f}, 1.0f}, {{-1.75f, -3.1f}, {3.5f, 3.1f}, 1.0f},
+      {{-1.5f, -4.0f}, {3.0f, 2.5f}, 0.9f},  {{-1.5f, -4.0f}, {3.0f, 2.5f}, 0.9f},
+      {{-1.5f, -4.0f}, {3.0f, 2.0f}, 0.8f},  {{-1.5f, -4.0f}, {3.0f, 2.0f}, 0.8f},
   };
   return kRows[std::clamp(c, 1, 6) - 1];
 }

@@ -26,7 +26,8 @@ std::shared_ptr<engine::Sprite> Slot(engine::Color fill, engine::Color rim) {
       const float alpha = std::clamp(kRadius - d, 0.0f, 1.0f);
       const engine::Color c = d > kRadius - kRim ? rim : fill;
       uint8_t* p = img.At(x, y);
-      p[0] = uint8_t(c.r * 255), p[1] = uint8_t(c.g * 255), p[2] = uint8_t(c.b * 255), p[3] = uint8_t(alpha * c.a * 255);
+      p[0] = uint8_t(c.r * 255), p[1] = uint8_t(c.g * 255), p[2] = uint8_t(c.b * 255),
+      p[3] = uint8_t(alpha * c.a * 255);
     }
   auto s = std::make_shared<engine::Sprite>();
   s->texture = engine::RenderSystem::Current()->Backend().CreateTexture(img);

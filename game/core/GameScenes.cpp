@@ -6,8 +6,8 @@
 #include "game/board/PlaceGroup.h"
 #include "game/board/PlaceTemplate.h"
 #include "game/core/GameSystem.h"
-#include "game/track/BirdFlyGroup.h"
 #include "game/resources/ResourceStation.h"
+#include "game/track/BirdFlyGroup.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/hud/CanvasMain.h"
 

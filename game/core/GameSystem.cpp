@@ -4,13 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
-#include "game/board/PlaceGroup.h"
 #include "game/economy/ValueSystem.h"
-#include "game/ui/hud/CanvasMain.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/ui/hud/CanvasMain.h"
 
 namespace game {
 

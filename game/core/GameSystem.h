@@ -29,8 +29,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   GameSystem();
 
   engine::Camera* CameraMain = nullptr;
-  CanvasMain* canvasMain = nullptr;  // the HUD
-  PlaceGroup* placeGroup = nullptr;  // the board
+  CanvasMain* canvasMain = nullptr;      // the HUD
+  PlaceGroup* placeGroup = nullptr;      // the board
   BirdFlyGroup* birdFlyGroup = nullptr;  // the track's runners
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;

@@ -6,8 +6,8 @@
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/sched/Scheduler.h"
-#include "game/core/Common.h"
 #include "game/core/BigFloat.h"
+#include "game/core/Common.h"
 #include "game/core/Singleton.h"
 #include "game/economy/ObserverList.h"
 #include "game/economy/ValueObservers.h"
@@ -49,22 +49,34 @@ class ValueSystem : public Singleton<ValueSystem> {
 
   void RegisterMoney(IMoneyObserver* o) { MoneyObservers.Register(o); }
   void UnRegisterMoney(IMoneyObserver* o) { MoneyObservers.UnRegister(o); }
-  void NotifyMoney() { MoneyObservers.Notify([this](IMoneyObserver& o) { o.OnMoneyChange(money); }); }
+  void NotifyMoney() {
+    MoneyObservers.Notify([this](IMoneyObserver& o) { o.OnMoneyChange(money); });
+  }
   void RegisterShowMoney(IShowMoneyObserver* o) { ShowMoneyObservers.Register(o); }
   void UnRegisterShowMoney(IShowMoneyObserver* o) { ShowMoneyObservers.UnRegister(o); }
-  void NotifyShowMoney() { ShowMoneyObservers.Notify([this](IShowMoneyObserver& o) { o.OnShowMoneyChange(showMoney); }); }
+  void NotifyShowMoney() {
+    ShowMoneyObservers.Notify([this](IShowMoneyObserver& o) { o.OnShowMoneyChange(showMoney); });
+  }
   void RegisterMoneyPer(IMoneyPerObserver* o) { MoneyPerObservers.Register(o); }
   void UnRegisterMoneyPer(IMoneyPerObserver* o) { MoneyPerObservers.UnRegister(o); }
-  void NotifyMoneyPer() { MoneyPerObservers.Notify([this](IMoneyPerObserver& o) { o.OnMoneyPerChange(moneyPer); }); }
+  void NotifyMoneyPer() {
+    MoneyPerObservers.Notify([this](IMoneyPerObserver& o) { o.OnMoneyPerChange(moneyPer); });
+  }
   void RegisterLevel(ILevelObserver* o) { LevelObservers.Register(o); }
   void UnRegisterLevel(ILevelObserver* o) { LevelObservers.UnRegister(o); }
-  void NotifyLevel() { LevelObservers.Notify([this](ILevelObserver& o) { o.OnLevelChange(level); }); }
+  void NotifyLevel() {
+    LevelObservers.Notify([this](ILevelObserver& o) { o.OnLevelChange(level); });
+  }
   void RegisterExp(IExpObserver* o) { ExpObservers.Register(o); }
   void UnRegisterExp(IExpObserver* o) { ExpObservers.UnRegister(o); }
-  void NotifyExp() { ExpObservers.Notify([this](IExpObserver& o) { o.OnExpChange(exp); }); }
+  void NotifyExp() {
+    ExpObservers.Notify([this](IExpObserver& o) { o.OnExpChange(exp); });
+  }
   void RegisterShowExp(IShowExpObserver* o) { ShowExpObservers.Register(o); }
   void UnRegisterShowExp(IShowExpObserver* o) { ShowExpObservers.UnRegister(o); }
-  void NotifyShowExp() { ShowExpObservers.Notify([this](IShowExpObserver& o) { o.OnShowExpChange(showExp); }); }
+  void NotifyShowExp() {
+    ShowExpObservers.Notify([this](IShowExpObserver& o) { o.OnShowExpChange(showExp); });
+  }
 
   bool IsMoneyAnimating() const;
 

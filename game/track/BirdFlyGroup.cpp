@@ -24,8 +24,8 @@ void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
 void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
 
 engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
-  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::Font, LocalizationTable::FontNum,
-                                                                                sFileExtension::Ttf);
+  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(
+      eBundle::Font, LocalizationTable::FontNum, sFileExtension::Ttf);
   if (self->LabelRunNow) self->LabelRunNow->style.font = font;
 }
 
@@ -118,8 +118,10 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   group->hitArea = track->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {8.8f, 1.6f};
   const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
-  group->plainMarkers = {Dot(engine::Color::Rgba8(255, 200, 40), ink), Dot(engine::Color::Rgba8(255, 255, 255, 120), ink)};
-  group->decoratedMarkers = {Dot(engine::Color::Rgba8(255, 140, 60), ink), Dot(engine::Color::Rgba8(255, 230, 200, 140), ink)};
+  group->plainMarkers = {Dot(engine::Color::Rgba8(255, 200, 40), ink),
+                         Dot(engine::Color::Rgba8(255, 255, 255, 120), ink)};
+  group->decoratedMarkers = {Dot(engine::Color::Rgba8(255, 140, 60), ink),
+                             Dot(engine::Color::Rgba8(255, 230, 200, 140), ink)};
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject* m = track->CreateChild("Marker");
     m->SetLocalPosition({-2.25f + 0.5f * float(i), -0.45f, 0});

@@ -11,7 +11,7 @@ struct ProfitFactors {
   bool fullTrackBonus = false;  // every run place filled (and more than one)
   int featureDeco = 0;          // the decorations the player has
   bool profit5X = false;
-  bool speedUp = false;         // doubles the laps, so it counts in the rate only
+  bool speedUp = false;  // doubles the laps, so it counts in the rate only
 };
 
 struct Runner {

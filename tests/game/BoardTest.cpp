@@ -2,6 +2,8 @@
 
 #include "../support/EngineFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/GameScenes.h"
@@ -11,8 +13,6 @@
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
 #include "game/track/BirdFlyGroup.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ TEST_F(BoardTest, TheDropTargetIsTheNearestTouchedPlaceAndTheEarlierOnATie) {
     return board->GetOnPlace(*probe, {x, y, 0});
   };
   EXPECT_EQ(drop(-1.4f, -1.9f), board->Places[0]);
-  EXPECT_EQ(drop(0, -2), board->Places[0]);     // over both, equally near: the earlier
-  EXPECT_EQ(drop(0.1f, -2), board->Places[1]);  // over both, nearer the second
+  EXPECT_EQ(drop(0, -2), board->Places[0]);        // over both, equally near: the earlier
+  EXPECT_EQ(drop(0.1f, -2), board->Places[1]);     // over both, nearer the second
   EXPECT_EQ(drop(-1.5f, 3.6f), board->Places[2]);  // edges just touch
   EXPECT_EQ(drop(-1.5f, 3.61f), nullptr);
   EXPECT_EQ(drop(5, 5), nullptr);

@@ -9,13 +9,14 @@ using game::BigFloat;
 using game::LapProfit;
 using game::ProfitFactors;
 
-constexpr int kAllDecorations = game::TrackLand | game::BirdHome | game::Waterfall | game::Shed | game::Rafflesia |
-                                game::Forest | game::Fence;
+constexpr int kAllDecorations =
+    game::TrackLand | game::BirdHome | game::Waterfall | game::Shed | game::Rafflesia | game::Forest | game::Fence;
 
 TEST(LapProfitTest, ALapPaysEightTimesTheTableProfitBeforeTheOtherFactors) {
   EXPECT_EQ(LapProfit::Lap(BigFloat(100), {}), BigFloat(800));
   EXPECT_EQ(LapProfit::Lap(BigFloat(100), {true, kAllDecorations, true, false}), BigFloat(7480));
-  EXPECT_EQ(LapProfit::Lap(BigFloat(100), {false, 0, false, true}), BigFloat(800));  // speed-up: more laps, not more pay
+  EXPECT_EQ(LapProfit::Lap(BigFloat(100), {false, 0, false, true}),
+            BigFloat(800));  // speed-up: more laps, not more pay
   EXPECT_EQ(LapProfit::DecorationFactor(kAllDecorations), BigFloat::Parse("1.7"));
   EXPECT_EQ(LapProfit::DecorationFactor(game::Shed | game::Fence), BigFloat::Parse("1.2"));
   EXPECT_EQ(LapProfit::Lap(BigFloat(3), {true, 0, false, false}), BigFloat(26));  // 3 x 1.1 x 8 = 26.4

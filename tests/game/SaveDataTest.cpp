@@ -93,7 +93,8 @@ TEST(SaveTextTest, TextThatIsNoPlayerDataTreeIsRejected) {
       R"({"SceneDatas":{"x":{}}})",
       R"({"SceneDatas":{"1":{"PlaceState":{"0":{"BoxType":9}}}}})",
       R"({"SceneDatas":{"1":{"BirdHave":[1]}}})",
-      R"({"FeatureTip":"3"})", R"({"FeatureTip":1e999})",
+      R"({"FeatureTip":"3"})",
+      R"({"FeatureTip":1e999})",
   };
   for (const char* text : bad) {
     PlayerData d;
