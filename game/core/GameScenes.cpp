@@ -8,6 +8,7 @@
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/track/BirdFlyGroup.h"
+#include "game/track/MoneyEarn.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/hud/CanvasMain.h"
 
@@ -34,6 +35,7 @@ void RegisterGameScenes(engine::Engine& e) {
   engine::SortingLayers::Define({"Background", "Default", "Place", "Bird", "Runner", "DragBird", "Effect"});
   e.templates.Register(ResourceStation::Key(eBundle::Game, "GameScene"), BuildGameSceneRoot);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Place"), BuildPlaceTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "MoneyEarn"), BuildMoneyEarnTemplate);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

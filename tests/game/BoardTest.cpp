@@ -133,3 +133,26 @@ TEST_F(TrackGroupTest, TheDropAreaLiesAboveTheBoardsTopRow) {
 }
 
 }  // namespace
+
+#include "game/resources/PoolSystem.h"
+#include "game/track/MoneyEarn.h"
+
+namespace {
+
+TEST_F(TrackGroupTest, AMoneyTextRisesFadesAndGoesBackToThePool) {
+  PoolSystem* pool = PoolSystem::Instance();
+  engine::Async<MoneyEarn*> get = pool->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
+  for (int i = 0; i < 3 && get.IsPending(); ++i) Tick();
+  ASSERT_TRUE(get.IsDone());
+  MoneyEarn* earn = get.Value();
+  earn->Show({-4.4f, 6, 0}, BigFloat(5000));
+  EXPECT_EQ(earn->LabelMoney->text, "<sprite=0>5000");
+  Tick(31);
+  EXPECT_NEAR(earn->Object().Position().y, 8, 0.01);
+  EXPECT_FLOAT_EQ(earn->Object().Position().x, -4.2f);
+  Tick(31);
+  EXPECT_FALSE(earn->Object().ActiveSelf());
+  EXPECT_EQ(pool->FreeCount("MoneyEarn"), 1u);
+}
+
+}  // namespace

@@ -32,3 +32,18 @@ TEST(LapProfitTest, TheIncomeRateEstimatesTenSecondsALapOverTheSpeed) {
 }
 
 }  // namespace
+
+#include "game/track/MoneyEarn.h"
+
+namespace {
+
+TEST(MoneyEarnTest, LongerAmountsKeepClearOfTheLeftEdge) {
+  using game::MoneyEarn;
+  EXPECT_FLOAT_EQ(MoneyEarn::ShownAt({-4.4f, 7, 0}, BigFloat(5000)).x, -4.2f);
+  EXPECT_FLOAT_EQ(MoneyEarn::ShownAt({-4.0f, 7, 0}, BigFloat(50000)).x, -3.85f);
+  EXPECT_FLOAT_EQ(MoneyEarn::ShownAt({-4.4f, 7, 0}, BigFloat(500)).x, -4.4f);
+  EXPECT_FLOAT_EQ(MoneyEarn::ShownAt({-4.0f, 7, 0}, BigFloat(5000)).x, -4.0f);
+  EXPECT_FLOAT_EQ(MoneyEarn::ShownAt({-4.4f, 7, 3}, BigFloat(5000)).z, 0);
+}
+
+}  // namespace
