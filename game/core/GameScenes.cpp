@@ -7,6 +7,7 @@
 #include "game/board/PlaceTemplate.h"
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
+#include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/track/MoneyEarn.h"
 #include "game/ui/LoadingScreen.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "GameScene"), BuildGameSceneRoot);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Place"), BuildPlaceTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "MoneyEarn"), BuildMoneyEarnTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "BirdFly"), BuildBirdFlyTemplate);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

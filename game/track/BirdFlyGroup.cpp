@@ -13,8 +13,13 @@
 #include "game/core/Common.h"
 #include "game/economy/ValueSystem.h"
 #include "game/localization/LocalizationTable.h"
+#include "game/resources/PoolSystem.h"
+#include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/track/BirdFly.h"
+#include "game/track/LapProfit.h"
 #include "game/track/TrackLook.h"
 
 namespace game {
@@ -24,6 +29,8 @@ void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
 void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
 
 engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
+  // From the cache once the preload has filled it.
+  co_await engine::WaitUntil{[] { return PreLoadSystem::Preloaded; }};
   auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(
       eBundle::Font, LocalizationTable::FontNum, sFileExtension::Ttf);
   if (self->LabelRunNow) self->LabelRunNow->style.font = font;
@@ -85,6 +92,56 @@ void BirdFlyGroup::ChangeStartState() {
   }
 }
 
+engine::Async<BirdFly*> BirdFlyGroup::Arrive(std::string id, engine::Vec3 pos, float rotation, eBirdFlyState state) {
+  BirdFly* runner = co_await PoolSystem::Instance()->Get<BirdFly>(eBundle::Game, "BirdFly", ".prefab", &Object());
+  runner->rootTrans->SetPosition({pos.x, pos.y, 0});
+  runner->rootTrans->SetRotation(rotation);
+  co_await runner->SetData(id, state);
+  BirdFlies.push_back(runner);
+  ++nowRunPlaceCount;
+  Counted();
+  co_return runner;
+}
+
+engine::Async<BirdFly*> BirdFlyGroup::MoveInBird(std::string id, engine::Vec3 spawnPos) {
+  co_return co_await Arrive(std::move(id), spawnPos, 0, eBirdFlyState::Ready);
+}
+
+engine::Async<BirdFly*> BirdFlyGroup::MoveInBird(std::string id, BirdFlySaveState saved) {
+  co_return co_await Arrive(std::move(id), {saved.Pos.x, saved.Pos.y, 0}, saved.Angle.z, saved.State);
+}
+
+void BirdFlyGroup::MoveOutBird(BirdFly* birdFly) {
+  auto it = std::find(BirdFlies.begin(), BirdFlies.end(), birdFly);
+  if (it == BirdFlies.end()) return;
+  BirdFlies.erase(it);
+  birdFly->MoveOut();
+  --nowRunPlaceCount;
+  Counted();
+}
+
+void BirdFlyGroup::Counted() {
+  ChangeSpritesState();
+  ChangeStartState();
+  // Fire and forget: the bird table is cached by the time birds run.
+  (void)UpdateMoneyPer();
+  NotifyHaveBirdFly();
+}
+
+engine::Async<void> BirdFlyGroup::UpdateMoneyPer() {
+  if (BirdFlies.empty()) {
+    ValueSystem::Instance().SetMoneyPer(BigFloat(0));
+    co_return;
+  }
+  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+  std::vector<Runner> runners;
+  for (const BirdFly* r : BirdFlies) runners.push_back({birds->Profit(r->ID), birds->Speed(r->ID)});
+  ProfitFactors f;
+  f.fullTrackBonus = IsBonusProfit();
+  f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
+  ValueSystem::Instance().SetMoneyPer(LapProfit::IncomeRate(runners, f));
+}
+
 // --- The track's stand-in looks ----------------------------------------------------------
 
 namespace {
@@ -129,6 +186,10 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
     r->sortingLayer = engine::SortingLayers::Order("Place");
     group->markers[size_t(i)] = r;
   }
+  // The goal marker on the middle of the right straight: a lap pays as a runner passes it.
+  engine::SceneObject* goal = parent.CreateChild("SpriteGoal");
+  goal->SetLocalPosition({TrackPlanner::MINOR_AXIS, 0, 0});
+  goal->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 0.2f};
   engine::SceneObject* label = track->CreateChild("LabelRunNow");
   label->SetLocalPosition({0, 0.25f, 0});
   group->LabelRunNow = label->AddComponent<engine::TextRenderer>();

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
 #include "game/economy/ValueObservers.h"
+#include "game/save/PlayerData.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -18,6 +19,8 @@ class TextRenderer;
 }  // namespace engine
 
 namespace game {
+
+class BirdFly;
 
 class IHaveBirdFlyObserver {
  public:
@@ -43,6 +46,16 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   bool IsRunCountGE2() const { return nowRunPlaceCount > 1; }
   engine::Vec3 FingerPos() const;
 
+  std::vector<BirdFly*> BirdFlies;  // in order of arrival
+
+  // A bird starts running from spawnPos; or a runner comes back from the save.
+  engine::Async<BirdFly*> MoveInBird(std::string id, engine::Vec3 spawnPos);
+  engine::Async<BirdFly*> MoveInBird(std::string id, BirdFlySaveState saved);
+  // Takes a runner off the track; a runner of another group is ignored.
+  void MoveOutBird(BirdFly* birdFly);
+  // The income rate of the runners into the value service.
+  engine::Async<void> UpdateMoneyPer();
+
   void RegisterHaveBirdFly(IHaveBirdFlyObserver* observer);
   void NotifyHaveBirdFly();
   void OnLevelChange(int level) override;
@@ -55,6 +68,8 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
 
  private:
   static engine::Async<void> LoadFont(BirdFlyGroup* self);
+  engine::Async<BirdFly*> Arrive(std::string id, engine::Vec3 pos, float rotation, eBirdFlyState state);
+  void Counted();
   engine::RoutineHandle font_;
   void ChangeSpritesState();
   void ChangeStartState();

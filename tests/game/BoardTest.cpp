@@ -156,3 +156,36 @@ TEST_F(TrackGroupTest, AMoneyTextRisesFadesAndGoesBackToThePool) {
 }
 
 }  // namespace
+
+#include "game/core/GameSystem.h"
+#include "game/track/BirdFly.h"
+
+namespace {
+
+TEST_F(TrackGroupTest, ARunnerLapsPaysAtTheGoalAndLeaves) {
+  auto* track = BuildTrack(*E().scenes.ActiveScene()->CreateRoot("Root"));
+  ValueSystem::Instance().Init();
+  GameSystem::Instance()->birdFlyGroup = track;
+  engine::Async<BirdFly*> in = track->MoveInBird("Bird1_1", engine::Vec3{0, 6.6f, 0});
+  for (int i = 0; i < 5 && in.IsPending(); ++i) Tick();
+  ASSERT_TRUE(in.IsDone());
+  BirdFly* runner = in.Value();
+  EXPECT_EQ(track->nowRunPlaceCount, 1);
+  EXPECT_TRUE(track->IsFull());
+  EXPECT_EQ(track->LabelRunNow->text, "1/1");
+  EXPECT_EQ(ValueSystem::Instance().MoneyPer(), BigFloat(8));       // 4 / 10 s, raised to 1, x 8
+  EXPECT_EQ(runner->GetState(), game::eBirdFlyState::UpperCircle);  // dropped above the loop's top
+  // One lap is 13 s at speed 1; the goal is halfway up the right straight.
+  for (int i = 0; i < 60 * 14 && runner->laps == 0; ++i) Tick();
+  Tick(10);
+  EXPECT_EQ(runner->laps, 1);
+  EXPECT_EQ(ValueSystem::Instance().Money(), BigFloat(2000 + 32));
+  track->MoveOutBird(runner);
+  EXPECT_EQ(track->nowRunPlaceCount, 0);
+  EXPECT_EQ(ValueSystem::Instance().MoneyPer(), BigFloat(0));
+  EXPECT_EQ(PoolSystem::Instance()->FreeCount("BirdFly"), 1u);
+  track->MoveOutBird(runner);  // no longer ours: nothing changes
+  EXPECT_EQ(track->nowRunPlaceCount, 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "game/track/BirdFly.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/core/GameSystem.h"
+#include "game/core/UpdateSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/PoolSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
+#include "game/track/BirdFlyGroup.h"
+#include "game/track/LapProfit.h"
+#include "game/track/MoneyEarn.h"
+#include "game/track/states/BirdFlyStateDownCircle.h"
+#include "game/track/states/BirdFlyStateReady.h"
+#include "game/track/states/BirdFlyStateStraightDown.h"
+#include "game/track/states/BirdFlyStateStraightUp.h"
+#include "game/track/states/BirdFlyStateUpperCircle.h"
+
+namespace game {
+
+engine::Vec3 BirdFly::Translation() { return AnimalRun::Translation() * SpeedFactor(); }
+float BirdFly::Angle() { return AnimalRun::Angle() * SpeedFactor(); }
+
+void BirdFly::SetState(eBirdFlyState state) {
+  std::unique_ptr<ABirdFlyState> next;
+  switch (state) {
+    case eBirdFlyState::Ready: next = std::make_unique<BirdFlyStateReady>(this); break;
+    case eBirdFlyState::StraightUp: next = std::make_unique<BirdFlyStateStraightUp>(this); break;
+    case eBirdFlyState::UpperCircle: next = std::make_unique<BirdFlyStateUpperCircle>(this); break;
+    case eBirdFlyState::StraightDown: next = std::make_unique<BirdFlyStateStraightDown>(this); break;
+    case eBirdFlyState::DownCircle: next = std::make_unique<BirdFlyStateDownCircle>(this); break;
+    case eBirdFlyState::None: next = std::make_unique<BirdFlyState>(this); break;
+  }
+  BirdFlyStateContext.SetState(std::move(next));
+}
+
+eBirdFlyState BirdFly::GetState() const {
+  const auto* s = dynamic_cast<const ABirdFlyState*>(BirdFlyStateContext.State());
+  return s ? s->State() : eBirdFlyState::None;
+}
+
+engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
+  ClickSpeedUp = 1;
+  ID = id;
+  // The speed-up boost's state is read here once the boosts exist; until then it is off.
+  SpeedUpPower = 1;
+  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+  LevelColorTable* colors = co_await ResourceStation::Instance().LoadJson<LevelColorTable>();
+  RealSpeed = birds->Speed(ID);
+  MoveStartSpeed = 1;
+  StartLimitSpeed = std::max(0.5f * RealSpeed, 1.0f);
+  trackPlanner.SetData(0);
+  if (look) look->color = colors->PlaceColor(std::to_string(birds->Level(ID)));
+  laps = 0;
+  SetState(state);
+  UpdateSystem::Instance()->AddToList(this);
+  NowTrailColor = GameSystem::Instance()->GetTrailColor();
+  if (trail) {
+    trail->startColor = Common::HexToColor(NowTrailColor);
+    trail->endColor = {trail->startColor.r, trail->startColor.g, trail->startColor.b, 0};
+    trail->Clear();
+  }
+  const float scale = birds->Scale(ID);
+  rootTrans->SetLocalScale({scale, scale, scale});
+}
+
+void BirdFly::MoveOut() {
+  SetState(eBirdFlyState::None);
+  ClickSpeedUpHandle.Dispose();
+  goalTimer_.Dispose();
+  if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
+  NowTrailColor.clear();
+  if (trail) trail->Clear();
+  AnimalRun::MoveOut();
+}
+
+void BirdFly::OnDestroy() {
+  ClickSpeedUpHandle.Dispose();
+  goalTimer_.Dispose();
+}
+
+void BirdFly::OnPointerDown(engine::PointerEventData&) {
+  // The bird's tap call joins with the sounds.
+  ClickSpeedUpHandle.Dispose();
+  ClickSpeedUp = 2;
+  ClickSpeedUpHandle = Common::Timer(1.0f, [this] { ClickSpeedUp = 1; });
+}
+
+void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
+  if (other.Object().Name().find(GoalName) == std::string::npos) return;
+  goalTimer_ = Common::Timer(0.1f, [this] {
+    ++laps;
+    // Fire and forget: the tables are cached, so the lap pays at once.
+    (void)PayLap(this);
+  });
+}
+
+engine::Async<void> BirdFly::PayLap(BirdFly* self) {
+  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+  const BirdFlyGroup* group = GameSystem::Instance()->birdFlyGroup;
+  ProfitFactors f;
+  f.fullTrackBonus = group && group->IsBonusProfit();
+  f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
+  const BigFloat pay = LapProfit::Lap(birds->Profit(self->ID), f);
+  ValueSystem::Instance().AddMoney(pay);
+  const engine::Vec3 where = self->rootTrans->Position();
+  MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
+  text->Show({where.x, 0, 0}, pay);
+}
+
+std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
+  auto root = std::make_unique<engine::SceneObject>("BirdFly");
+  static std::weak_ptr<engine::Sprite> shared;
+  std::shared_ptr<engine::Sprite> disc = shared.lock();
+  if (!disc) {
+    constexpr int kSize = 96;
+    engine::PixelImage img(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const float d = std::hypot(float(x) + 0.5f - 48, float(y) + 0.5f - 48);
+        uint8_t* p = img.At(x, y);
+        const bool rim = d > 40;
+        p[0] = p[1] = p[2] = rim ? 40 : 255;
+        p[3] = uint8_t(std::clamp(48 - d, 0.0f, 1.0f) * 255);
+      }
+    disc = std::make_shared<engine::Sprite>();
+    disc->texture = engine::RenderSystem::Current()->Backend().CreateTexture(img);
+    disc->rect = {0, 0, float(kSize), float(kSize)};
+    shared = disc;
+  }
+  auto* look = root->AddComponent<engine::SpriteRenderer>();
+  look->sprite = disc;
+  look->sortingLayer = engine::SortingLayers::Order("Runner");
+  auto* hit = root->AddComponent<engine::BoxCollider2D>();
+  hit->size = {0.9f, 0.9f};
+  auto* trail = root->AddComponent<engine::TrailRenderer>();
+  trail->sortingLayer = engine::SortingLayers::Order("Runner");
+  trail->orderInLayer = -1;
+  trail->startWidth = 0.35f;
+  auto* runner = root->AddComponent<BirdFly>();
+  runner->look = look;
+  runner->trail = trail;
+  return root;
+}
+
+}  // namespace game

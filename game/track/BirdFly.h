@@ -1,0 +1,63 @@
+#pragma once
+// A bird running on the track: the entry flight to the loop, then laps at the bird's
+// speed (doubled for a second by a tap), paying its lap profit at the goal.
+#include <string>
+
+#include "engine/input/PointerEventData.h"
+#include "engine/sched/Async.h"
+#include "game/core/Common.h"
+#include "game/core/IState.h"
+#include "game/save/PlayerData.h"
+#include "game/track/AnimalRun.h"
+
+namespace engine {
+class SpriteRenderer;
+class TrailRenderer;
+}  // namespace engine
+
+namespace game {
+
+class ABirdFlyState;
+
+class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
+ public:
+  static constexpr const char* GoalName = "SpriteGoal";
+
+  engine::SpriteRenderer* look = nullptr;  // stand-in look, coloured by the bird's level
+  engine::TrailRenderer* trail = nullptr;
+  float RealSpeed = 1;
+  float SpeedUpPower = 1;
+  float ClickSpeedUp = 1;
+  std::string ID;
+  std::string NowTrailColor;
+  float MoveStartSpeed = 1;
+  float StartLimitSpeed = 1;
+  IStateContext BirdFlyStateContext;
+  int laps = 0;  // goals passed since SetData
+
+  engine::Async<void> SetData(std::string id, eBirdFlyState state);
+  void SetState(eBirdFlyState state);
+  eBirdFlyState GetState() const;
+  void MoveOut() override;
+
+  engine::Vec3 Translation() override;
+  float Angle() override;
+  void UpdateDo() override { BirdFlyStateContext.StateUpdate(); }
+
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnTriggerEnter(engine::BoxCollider2D& other) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static engine::Async<void> PayLap(BirdFly* self);
+  float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
+  TimerDisposable ClickSpeedUpHandle;
+  TimerDisposable goalTimer_;
+};
+
+// The "BirdFly" template (stand-in look).
+std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate();
+
+}  // namespace game
