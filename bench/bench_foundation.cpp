@@ -88,22 +88,26 @@ void BM_BigNumberString300Digits(benchmark::State& state) {
 }
 BENCHMARK(BM_BigNumberString300Digits);
 
+std::unique_ptr<app::GameInstance> StartGame(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  app::InstanceSetup setup;
+  setup.options.headless = true;
+  setup.options.seed = 1;
+  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
+  setup.dataFolder = folder;
+  return std::make_unique<app::GameInstance>(std::move(setup));
+}
+
 // CPU time from nothing to the first playable frame, as the harness starts the game.
 void BM_ColdStartToFirstPlayableFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-start";
   int frames = 0;
   for (auto _ : state) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    app::InstanceSetup setup;
-    setup.options.headless = true;
-    setup.options.seed = 1;
-    setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
-    setup.dataFolder = folder;
-    app::GameInstance game(std::move(setup));
+    auto game = StartGame(folder);
     frames = 0;
     while (!(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()) && frames < 600) {
-      game.Engine().Tick(1.0 / 60);
+      game->Engine().Tick(1.0 / 60);
       ++frames;
     }
   }
@@ -115,14 +119,7 @@ BENCHMARK(BM_ColdStartToFirstPlayableFrame)->Unit(benchmark::kMillisecond)->Meas
 // One frame of the started game scene (HUD, board, track) through the null renderer.
 void BM_GameSceneSteadyFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-frame";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  app::InstanceSetup setup;
-  setup.options.headless = true;
-  setup.options.seed = 1;
-  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
-  setup.dataFolder = folder;
-  auto game = std::make_unique<app::GameInstance>(std::move(setup));
+  auto game = StartGame(folder);
   for (int i = 0; i < 120; ++i) game->Engine().Tick(1.0 / 60);  // started, and settled
   const uint64_t before = bench::Allocations();
   for (auto _ : state) game->Engine().Tick(1.0 / 60);

@@ -23,6 +23,7 @@
 #include "game/track/states/BirdFlyStateStraightDown.h"
 #include "game/track/states/BirdFlyStateStraightUp.h"
 #include "game/track/states/BirdFlyStateUpperCircle.h"
+#include "game/ui/StandInArt.h"
 
 namespace game {
 
@@ -121,19 +122,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   static std::weak_ptr<engine::Sprite> shared;
   std::shared_ptr<engine::Sprite> disc = shared.lock();
   if (!disc) {
-    constexpr int kSize = 96;
-    engine::PixelImage img(kSize, kSize);
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const float d = std::hypot(float(x) + 0.5f - 48, float(y) + 0.5f - 48);
-        uint8_t* p = img.At(x, y);
-        const bool rim = d > 40;
-        p[0] = p[1] = p[2] = rim ? 40 : 255;
-        p[3] = uint8_t(std::clamp(48 - d, 0.0f, 1.0f) * 255);
-      }
-    disc = std::make_shared<engine::Sprite>();
-    disc->texture = engine::RenderSystem::Current()->Backend().CreateTexture(img);
-    disc->rect = {0, 0, float(kSize), float(kSize)};
+    disc = StandInDisc(96, engine::Color::White(), engine::Color::Rgba8(40, 40, 40), 8);
     shared = disc;
   }
   auto* look = root->AddComponent<engine::SpriteRenderer>();

@@ -21,6 +21,7 @@
 #include "game/track/BirdFly.h"
 #include "game/track/LapProfit.h"
 #include "game/track/TrackLook.h"
+#include "game/ui/StandInArt.h"
 
 namespace game {
 
@@ -144,27 +145,6 @@ engine::Async<void> BirdFlyGroup::UpdateMoneyPer() {
 
 // --- The track's stand-in looks ----------------------------------------------------------
 
-namespace {
-
-std::shared_ptr<engine::Sprite> Dot(engine::Color fill, engine::Color ring) {
-  constexpr int kSize = 40;
-  engine::PixelImage img(kSize, kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const float d = std::hypot(float(x) + 0.5f - 20, float(y) + 0.5f - 20);
-      const engine::Color c = d > 15 ? ring : fill;
-      uint8_t* p = img.At(x, y);
-      p[0] = uint8_t(c.r * 255), p[1] = uint8_t(c.g * 255), p[2] = uint8_t(c.b * 255);
-      p[3] = uint8_t(std::clamp(20 - d, 0.0f, 1.0f) * c.a * 255);
-    }
-  auto s = std::make_shared<engine::Sprite>();
-  s->texture = engine::RenderSystem::Current()->Backend().CreateTexture(img);
-  s->rect = {0, 0, float(kSize), float(kSize)};
-  return s;
-}
-
-}  // namespace
-
 BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   engine::SceneObject* track = parent.CreateChild("BirdFlyGroup");
   track->SetLocalPosition({0, 6.6f, 0});
@@ -175,10 +155,10 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   group->hitArea = track->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {8.8f, 1.6f};
   const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
-  group->plainMarkers = {Dot(engine::Color::Rgba8(255, 200, 40), ink),
-                         Dot(engine::Color::Rgba8(255, 255, 255, 120), ink)};
-  group->decoratedMarkers = {Dot(engine::Color::Rgba8(255, 140, 60), ink),
-                             Dot(engine::Color::Rgba8(255, 230, 200, 140), ink)};
+  group->plainMarkers = {StandInDisc(40, engine::Color::Rgba8(255, 200, 40), ink, 5),
+                         StandInDisc(40, engine::Color::Rgba8(255, 255, 255, 120), ink, 5)};
+  group->decoratedMarkers = {StandInDisc(40, engine::Color::Rgba8(255, 140, 60), ink, 5),
+                             StandInDisc(40, engine::Color::Rgba8(255, 230, 200, 140), ink, 5)};
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject* m = track->CreateChild("Marker");
     m->SetLocalPosition({-2.25f + 0.5f * float(i), -0.45f, 0});

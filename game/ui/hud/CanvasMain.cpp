@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationTable.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
+#include "game/ui/StandInArt.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
 #include "game/ui/hud/CanvasTopLeft.h"
@@ -18,30 +19,6 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-
-// Stand-in pictures drawn in code until the asset generator supplies the HUD's art.
-std::shared_ptr<engine::Texture> Disc(int size, Color fill, Color ring, float ringWidth) {
-  engine::PixelImage img(size, size);
-  const float r = size * 0.5f;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const float d = std::hypot(float(x) + 0.5f - r, float(y) + 0.5f - r);
-      const float alpha = std::clamp(r - d, 0.0f, 1.0f);
-      const Color c = d > r - ringWidth ? ring : fill;
-      uint8_t* p = img.At(x, y);
-      p[0] = uint8_t(c.r * 255), p[1] = uint8_t(c.g * 255), p[2] = uint8_t(c.b * 255), p[3] = uint8_t(alpha * 255);
-    }
-  return engine::RenderSystem::Current()->Backend().CreateTexture(img);
-}
-
-std::shared_ptr<engine::Sprite> SpriteOf(std::shared_ptr<engine::Texture> t, const char* name, float border = 0) {
-  auto s = std::make_shared<engine::Sprite>();
-  s->name = name;
-  s->texture = std::move(t);
-  s->rect = {0, 0, float(s->texture->Width()), float(s->texture->Height())};
-  for (float& b : s->border) b = border;
-  return s;
-}
 
 engine::SceneObject* Ui(engine::SceneObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
   engine::SceneObject* o = parent.CreateChild(name);
@@ -81,9 +58,11 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* main = root->AddComponent<CanvasMain>();
 
   auto icons = std::make_shared<engine::SpriteAtlas>("HudIcons");
-  icons->Add(SpriteOf(Disc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7), "Coin"));
-  const auto bar = SpriteOf(Disc(48, Color::White(), Color::White(), 0), "Bar", 23);
-  const auto badge = SpriteOf(Disc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9), "Badge");
+  auto coin = StandInDisc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7);
+  coin->name = "Coin";
+  icons->Add(coin);
+  const auto bar = StandInDisc(48, Color::White(), Color::White(), 0, 23);
+  const auto badge = StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9);
 
   // Top: the money and the income per second (16:9 positions).
   engine::SceneObject* top = Ui(*root, "CanvasTop", {0.5f, 1}, {0, 0}, {1080, 500});
