@@ -50,7 +50,8 @@ void AssetCatalog::Rescan() {
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    std::string rel = std::filesystem::relative(it->path(), root_, ec).generic_string();
+    // Lexically: a file that is a link (the fonts) keeps its place in the tree.
+    std::string rel = it->path().lexically_relative(root_).generic_string();
     if (!rel.empty() && rel.front() != '.') index_.push_back(std::move(rel));
   }
   std::sort(index_.begin(), index_.end());

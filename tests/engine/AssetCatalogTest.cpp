@@ -81,3 +81,17 @@ TEST_F(AssetCatalogTest, ARootThatIsNoFolderIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetCatalogLinks, AFileThatIsALinkIsListedWhereTheLinkStands) {
+  const auto root = testing_support::FreshFolder("catalog-links");
+  std::filesystem::create_directories(root / "Font");
+  const auto elsewhere = testing_support::FreshFolder("catalog-links-target") / "real.ttc";
+  std::ofstream(elsewhere) << "font bytes";
+  std::filesystem::create_symlink(elsewhere, root / "Font" / "Linked.ttf");
+  engine::AssetCatalog catalog(root, true);
+  EXPECT_EQ(catalog.List("Font"), (std::vector<std::string>{"Font/Linked.ttf"}));
+}
+
+}  // namespace
