@@ -17,6 +17,27 @@ bool PropertyFromName(const std::string& n, AnimProperty& p) {
   return false;
 }
 
+// A member of the expected kind, or its fallback when absent; false when it is present
+// with another kind.
+bool Member(const nlohmann::json& o, const char* key, float& out) {
+  if (!o.contains(key)) return true;
+  if (!o[key].is_number()) return false;
+  out = o[key].get<float>();
+  return true;
+}
+bool Member(const nlohmann::json& o, const char* key, bool& out) {
+  if (!o.contains(key)) return true;
+  if (!o[key].is_boolean()) return false;
+  out = o[key].get<bool>();
+  return true;
+}
+bool Member(const nlohmann::json& o, const char* key, std::string& out) {
+  if (!o.contains(key)) return true;
+  if (!o[key].is_string()) return false;
+  out = o[key].get<std::string>();
+  return true;
+}
+
 }  // namespace
 
 bool AnimatorController::Parse(std::string_view text, std::string& error) {
@@ -31,9 +52,9 @@ bool AnimatorController::Parse(std::string_view text, std::string& error) {
     if (!s.is_object()) return error = where + ": not an object", false;
     AnimState state;
     state.name = name;
-    state.length = s.value("length", 1.0f);
-    state.loop = s.value("loop", false);
-    state.next = s.value("next", std::string());
+    state.length = 1;
+    if (!Member(s, "length", state.length) || !Member(s, "loop", state.loop) || !Member(s, "next", state.next))
+      return error = where + ": length is a number, loop true or false, next a state name", false;
     if (!(state.length > 0)) return error = where + ": length must be above 0", false;
     if (s.contains("tracks")) {
       if (!s["tracks"].is_array()) return error = where + ": tracks must be a list", false;
@@ -44,7 +65,7 @@ bool AnimatorController::Parse(std::string_view text, std::string& error) {
         if (!t.is_object() || !t.contains("property") || !t["property"].is_string() ||
             !PropertyFromName(t["property"].get<std::string>(), track.property))
           return error = at + ": unknown or missing property", false;
-        track.path = t.value("path", std::string());
+        if (!Member(t, "path", track.path)) return error = at + ": path must be a text", false;
         if (track.property == AnimProperty::Sprite) {
           if (!t.contains("frames") || !t["frames"].is_array())
             return error = at + ": a sprite track needs frames", false;
@@ -66,7 +87,8 @@ bool AnimatorController::Parse(std::string_view text, std::string& error) {
   for (const auto& [name, state] : states)
     if (!state.next.empty() && !states.count(state.next))
       return error = "animation state '" + name + "': next state '" + state.next + "' does not exist", false;
-  std::string def = doc.value("default", std::string());
+  std::string def;
+  if (!Member(doc, "default", def)) return error = "animation clips: default must be a state name", false;
   if (!def.empty() && !states.count(def))
     return error = "animation clips: default state '" + def + "' does not exist", false;
   states_ = std::move(states);

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -35,9 +37,12 @@ bool SpriteAtlas::Parse(std::string_view text, std::shared_ptr<Texture> texture,
     };
     s->rect = {num("x", 0), num("y", 0), num("w", 0), num("h", 0)};
     s->pixelsPerUnit = num("ppu", 100);
-    if (e.contains("pivot") && e["pivot"].is_array() && e["pivot"].size() == 2)
-      s->pivot = {e["pivot"][0].get<float>(), e["pivot"][1].get<float>()};
-    if (e.contains("border") && e["border"].is_array() && e["border"].size() == 4)
+    const auto numbers = [&e](const char* key, size_t count) {
+      return e.contains(key) && e[key].is_array() && e[key].size() == count &&
+             std::all_of(e[key].begin(), e[key].end(), [](const auto& v) { return v.is_number(); });
+    };
+    if (numbers("pivot", 2)) s->pivot = {e["pivot"][0].get<float>(), e["pivot"][1].get<float>()};
+    if (numbers("border", 4))
       for (int k = 0; k < 4; ++k) s->border[k] = e["border"][size_t(k)].get<float>();
     if (s->rect.w <= 0 || s->rect.h <= 0 || s->pixelsPerUnit <= 0 ||
         (texture && (s->rect.x < 0 || s->rect.y < 0 || s->rect.x + s->rect.w > float(texture->Width()) ||

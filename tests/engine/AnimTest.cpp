@@ -38,6 +38,10 @@ TEST(AnimatorControllerTest, ParseErrorsNameTheStateAndKeepNothing) {
       {R"({"states": {"A": {"tracks": [{"property": "colour"}]}}})", "'A' track 0: unknown"},
       {R"({"states": {"A": {"tracks": [{"property": "sprite", "frames": [[0]]}]}}})", "a frame is"},
       {R"({"states": {"A": {}}, "default": "Z"})", "default state 'Z'"},
+      {R"({"states": {"A": {"next": 3}}})", "'A': length is a number"},
+      {R"({"states": {"A": {"length": "long"}}})", "'A': length is a number"},
+      {R"({"states": {"A": {"tracks": [{"property": "alpha", "path": 1, "keys": [[0, 1]]}]}}})", "path must be a text"},
+      {R"({"states": {"A": {}}, "default": 7})", "default must be a state name"},
   };
   for (const Case& c : cases) {
     engine::AnimatorController ac;
