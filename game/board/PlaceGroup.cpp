@@ -93,7 +93,6 @@ void PlaceGroup::Init() { building_ = engine::Engine::Current()->scheduler.Start
 engine::Async<void> PlaceGroup::Build(PlaceGroup* self) {
   self->SetPlaceCloneStrategy();
   co_await self->PlaceCloneStrategyContext->RecoverPlace();
-  for (Place* p : self->Places) p->Object().SetName(std::to_string(p->PlaceID));
 }
 
 void PlaceGroup::AddPlace() {
@@ -104,7 +103,6 @@ void PlaceGroup::AddPlace() {
 engine::Async<void> PlaceGroup::Grow(PlaceGroup* self) {
   self->SetPlaceCloneStrategy();
   co_await self->PlaceCloneStrategyContext->AddPlace();
-  for (Place* p : self->Places) p->Object().SetName(std::to_string(p->PlaceID));
 }
 
 bool PlaceGroup::IsBuilding() const { return engine::Engine::Current()->scheduler.IsRunning(building_); }
@@ -118,6 +116,7 @@ void PlaceGroup::OnDestroy() {
 
 void PlaceGroup::AddPlaceList(Place* place) {
   place->PlaceID = static_cast<int>(Places.size());
+  place->Object().SetName(std::to_string(place->PlaceID));  // the place's object carries its number
   Places.push_back(place);
 }
 

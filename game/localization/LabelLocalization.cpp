@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "game/localization/LocalizationTable.h"
+#include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 
 namespace game {
@@ -20,6 +21,12 @@ engine::Async<std::shared_ptr<engine::FontAsset>> RichFont(std::string name) {
 }
 
 }  // namespace
+
+engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont() {
+  co_await engine::WaitUntil{[] { return PreLoadSystem::Preloaded; }};
+  co_return co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::Font, LocalizationTable::FontNum,
+                                                                              sFileExtension::Ttf);
+}
 
 void CommonLabelLocalization::Awake() { label_ = Object().GetComponent<engine::Label>(); }
 

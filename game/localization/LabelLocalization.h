@@ -1,6 +1,7 @@
 #pragma once
 // Small components that fill a label from the text table when the label's object starts,
 // so scene and popup texts need no code. Each finds the label on its own object.
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -10,7 +11,14 @@ namespace engine {
 class Label;
 }
 
+namespace engine {
+class FontAsset;
+}
+
 namespace game {
+
+// The plain font for numbers, from the cache once the preload has filled it.
+engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont();
 
 // Base: finds the label and runs the fill routine, stopping it if the object goes first.
 class CommonLabelLocalization : public engine::Component {

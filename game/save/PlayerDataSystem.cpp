@@ -8,17 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/core/Common.h"
+#include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tables/BirdTable.h"
 
 namespace game {
 namespace {
-
-int ActiveStage() {
-  const auto* e = engine::Engine::Current();
-  const engine::Scene* s = e ? e->scenes.ActiveScene() : nullptr;
-  return s ? s->BuildIndex() : 1;
-}
 
 // "2026-12-23T09:00:00.5+09:00" -> "20261223-090000.5+0900": a file name that sorts by time.
 std::string TimeForFileName(const engine::DateTime& t) {
@@ -92,7 +87,7 @@ void PlayerDataSystem::NotifyChange() {
 }
 
 SceneData& PlayerDataSystem::Scene() {
-  const int stage = ActiveStage();
+  const int stage = GameSystem::NowStage();
   auto it = playerData_.SceneDatas.find(stage);
   if (it == playerData_.SceneDatas.end()) it = playerData_.SceneDatas.emplace(stage, SceneData(Common::Now())).first;
   return it->second;

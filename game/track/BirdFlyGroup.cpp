@@ -12,9 +12,8 @@
 #include "engine/render/TextRenderer.h"
 #include "game/core/Common.h"
 #include "game/economy/ValueSystem.h"
-#include "game/localization/LocalizationTable.h"
+#include "game/localization/LabelLocalization.h"
 #include "game/resources/PoolSystem.h"
-#include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/tables/BirdTable.h"
@@ -30,10 +29,7 @@ void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
 void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
 
 engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
-  // From the cache once the preload has filled it.
-  co_await engine::WaitUntil{[] { return PreLoadSystem::Preloaded; }};
-  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(
-      eBundle::Font, LocalizationTable::FontNum, sFileExtension::Ttf);
+  auto font = co_await LoadNumberFont();
   if (self->LabelRunNow) self->LabelRunNow->style.font = font;
 }
 

@@ -6,8 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/localization/LocalizationTable.h"
-#include "game/resources/PreLoadSystem.h"
+#include "game/localization/LabelLocalization.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/StandInArt.h"
 #include "game/ui/hud/CanvasMain.h"
@@ -44,10 +43,7 @@ void CanvasMain::OnDestroy() {
 }
 
 engine::Async<void> CanvasMain::LoadFonts(CanvasMain* self) {
-  // From the cache once the preload has filled it.
-  co_await engine::WaitUntil{[] { return PreLoadSystem::Preloaded; }};
-  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(
-      eBundle::Font, LocalizationTable::FontNum, sFileExtension::Ttf);
+  auto font = co_await LoadNumberFont();
   for (engine::Label* l : self->numberLabels) l->style.font = font;
 }
 
