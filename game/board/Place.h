@@ -3,8 +3,10 @@
 // (normal, same-ID highlight, merge target) and the level badge of its bird.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/sched/Async.h"
 #include "engine/scene/Component.h"
 #include "game/core/ColliderPoint.h"
 #include "game/save/PlayerData.h"
@@ -38,6 +40,26 @@ class Place : public engine::Component {
   engine::Vec3 Click_Position() const { return Offset(1.5f, -1.0f); }
   engine::Vec3 OpenBox_Position() const { return Offset(1.1f, -1.0f); }
 
+  // Birds and boxes onto this place; each keeps the order of its steps, since callers read
+  // Bird right after starting a clone (the templates are preloaded, so it completes at once).
+  engine::Async<game::Bird*> SpawnBird(std::string id, bool isRun);
+  engine::Async<void> CloneBird(std::string id, bool isRun, bool doSave);
+  engine::Async<game::Bird*> BuyBird(std::string id, bool isRun, bool doSave);
+  engine::Async<void> TutorialCloneBird(std::string id, bool isRun, bool doSave);
+  engine::Async<void> BuyLvMinBird();
+  engine::Async<void> CloneBox(eBoxType boxType, std::string id, bool doSave);
+  void SetBird(game::Bird* bird, bool showLevel);
+  void SetBox(game::Box* box);
+  void ChangeBird(const std::string& id, bool isRun, bool doSave);
+  // On the target place: the bird of `place` moves here (this place is empty).
+  void BirdMoveEmpty(Place* place);
+  void Swap_Bird_Bird(Place* place);
+  void Swap_Bird_Box(Place* place);
+  engine::Async<void> ShowLevel();
+  const PlaceSaveState& PlaceSaveStateNow();
+
+  bool HasIdleBird() const;
+  bool HasTutoriaIdleBird() const;
   bool IsEmpty() const { return !Bird && !Box; }
   bool HasBird() const { return Bird != nullptr; }
   bool HasBox() const { return Box != nullptr; }
@@ -50,6 +72,7 @@ class Place : public engine::Component {
   int CurrentLook() const { return look_; }
 
  private:
+  engine::Async<game::Bird*> TakeBird();
   engine::Vec3 Offset(float x, float y) const;
   void ShowLook(int index);
   int look_ = 0;

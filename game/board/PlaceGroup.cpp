@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "game/birds/Bird.h"
 #include "game/board/Place.h"
+#include "game/core/GameSystem.h"
 #include "game/board/PlaceCloneStrategies.h"
 #include "game/core/Common.h"
 #include "game/economy/ValueSystem.h"
@@ -93,6 +95,10 @@ void PlaceGroup::Init() { building_ = engine::Engine::Current()->scheduler.Start
 engine::Async<void> PlaceGroup::Build(PlaceGroup* self) {
   self->SetPlaceCloneStrategy();
   co_await self->PlaceCloneStrategyContext->RecoverPlace();
+  self->RecoverPlaceState();
+  self->SetTutorial();
+  if (GameSystem::HasInstance() && GameSystem::Instance()->birdFlyGroup)
+    GameSystem::Instance()->birdFlyGroup->RegisterHaveBirdFly(self);
 }
 
 void PlaceGroup::AddPlace() {
@@ -144,6 +150,23 @@ bool PlaceGroup::IsFull() const {
 
 void PlaceGroup::HidePlaceTips() {
   for (Place* p : Places) p->CancelSameID();
+}
+
+bool PlaceGroup::IsAllDifferent() const {
+  if (Places.empty()) return false;
+  for (size_t i = 0; i < Places.size(); ++i) {
+    const Place* p = Places[i];
+    if (!p->HasBird() || p->HasBox()) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (Places[j]->Bird->ID == p->Bird->ID) return false;
+  }
+  return true;
+}
+
+bool PlaceGroup::CanMergeState(const Bird& bird) {
+  const eBirdState s = bird.GetNowState();
+  return s == eBirdState::Idle || s == eBirdState::TutorialIdle || s == eBirdState::Running ||
+         s == eBirdState::TutorialRunning;
 }
 
 }  // namespace game

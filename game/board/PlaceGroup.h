@@ -2,12 +2,15 @@
 // The board: the ordered list of places, which place lies under a dropped bird, and the
 // questions the rest of the game asks about it. It grows by the strategy of the level.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
 #include "game/board/IPlaceCloneStrategy.h"
+#include "game/track/BirdFlyGroup.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -15,9 +18,10 @@ class BoxCollider2D;
 
 namespace game {
 
+class Bird;
 class Place;
 
-class PlaceGroup : public engine::Component {
+class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver {
  public:
   std::vector<Place*> Places;
   std::unique_ptr<game::PlaceCloneStrategyContext> PlaceCloneStrategyContext;
@@ -34,7 +38,30 @@ class PlaceGroup : public engine::Component {
   Place* GetOnPlace(const engine::BoxCollider2D& collider, engine::Vec3 pos) const;
   std::vector<Place*> ListEmptyPlace() const;
   bool IsFull() const;
+  // Every place holds a bird and no two are alike: no free place and no merge left.
+  bool IsAllDifferent() const;
+  static bool CanMergeState(const Bird& bird);
+
+  // Every board place into the save data (the caller writes the file).
+  void SetAllPlaces();
+
+  void ShowSameIDPlaceTips(const std::string& id, const Place* samePlace);
+  void ShowPlaceMergeTips(const Bird& bird);
   void HidePlaceTips();
+
+  std::optional<std::string> Stage2ndBird() const;
+  void NewBox();
+  void OpenBall();
+  engine::Vec3 FingerPositionWithBird() const;
+  engine::Vec3 FingerPositionWithBox() const;
+  engine::Vec3 ClickPositionWithBird() const;
+  engine::Vec3 MaxrBirdFinger_Position() const;
+  bool HasAnyIdleBird() const;
+  Place* GetPlaceWithMinimumBird() const;
+  Place* GetPlaceWithMinimumIdleBird() const;
+  void ChangeAllBirdState();
+  void UndoAllBirdState();
+  void RefreshHaveBirdFly(bool haveRatRun) override;
 
   bool IsBuilding() const;
 
@@ -43,6 +70,9 @@ class PlaceGroup : public engine::Component {
 
  private:
   static engine::Async<void> Build(PlaceGroup* self);
+  void RecoverPlaceState();
+  void SetTutorial();
+  Place* MinimumBird(bool tutorialIdleOnly) const;
   static engine::Async<void> Grow(PlaceGroup* self);
   void SetPlaceCloneStrategy();
   engine::RoutineHandle building_;

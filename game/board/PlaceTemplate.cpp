@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/board/Place.h"
+#include "game/ui/StandInArt.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ std::unique_ptr<engine::SceneObject> BuildPlaceTemplate() {
   picture->sortingLayer = engine::SortingLayers::Order("Place");
   auto* hit = root->AddComponent<engine::BoxCollider2D>();
   hit->size = {2.2f, 2.2f};
+  hit->isTrigger = false;
   auto* place = root->AddComponent<Place>();
   place->picture = picture;
   for (int i = 0; i < 3; ++i) place->looks[size_t(i)] = looks[i];
@@ -67,7 +69,13 @@ std::unique_ptr<engine::SceneObject> BuildPlaceTemplate() {
   place->badgeBackground = badge->AddComponent<engine::SpriteRenderer>();
   place->badgeBackground->sortingLayer = engine::SortingLayers::Order("Place");
   place->badgeBackground->orderInLayer = 1;
+  static std::weak_ptr<const engine::Sprite> badgeDisc;
+  std::shared_ptr<const engine::Sprite> disc = badgeDisc.lock();
+  if (!disc) badgeDisc = disc = StandInDisc(64, engine::Color::White(), engine::Color::Rgba8(31, 41, 72), 6);
+  place->badgeBackground->sprite = disc;
   place->badgeText = badge->AddComponent<engine::TextRenderer>();
+  place->badgeText->style.size = 36;
+  place->badgeText->style.color = engine::Color::Rgba8(31, 41, 72);
   place->badgeText->sortingLayer = engine::SortingLayers::Order("Place");
   place->badgeText->orderInLayer = 2;
   return root;

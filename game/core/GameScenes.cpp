@@ -3,7 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "game/birds/Bird.h"
+#include "game/board/BirdCloner.h"
+#include "game/board/Box.h"
 #include "game/board/PlaceGroup.h"
+#include "game/board/SellGroup.h"
 #include "game/board/PlaceTemplate.h"
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
@@ -26,6 +30,8 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   system->CameraMain = camera;
   system->placeGroup = root->CreateChild("PlaceGroup")->AddComponent<PlaceGroup>();
   system->birdFlyGroup = BuildTrack(*root);
+  system->sellGroup = BuildSellArea(*root);
+  system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
   system->canvasMain = BuildHud(*root);
   return root;
 }
@@ -38,6 +44,8 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Place"), BuildPlaceTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "MoneyEarn"), BuildMoneyEarnTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "BirdFly"), BuildBirdFlyTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "Bird"), BuildBirdTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

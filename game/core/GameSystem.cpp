@@ -4,12 +4,14 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/board/BirdCloner.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 
 namespace game {
@@ -55,8 +57,10 @@ engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
 // then the music. The ones not listed yet join with their part of the game.
 void GameSystem::Init() {
   ValueSystem::Instance().Init();
+  if (birdCloner) birdCloner->Init();
   if (placeGroup) placeGroup->Init();
   if (canvasMain) canvasMain->Init();
+  if (canvasMain && canvasMain->canvasBottom) canvasMain->canvasBottom->Init();
 }
 
 void GameSystem::Register(IInitialObserver* observer) {
@@ -88,6 +92,7 @@ void GameSystem::EscapeDo() {}
 
 void GameSystem::SaveData() {
   PlayerDataSystem& players = PlayerDataSystem::Instance();
+  if (placeGroup) placeGroup->SetAllPlaces();
   const engine::DateTime now = Common::Now();
   players.SetCloseAppTime(now);
   players.SetLeaveStageTime(now);

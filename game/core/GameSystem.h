@@ -20,6 +20,8 @@ namespace game {
 class CanvasMain;
 class PlaceGroup;
 class BirdFlyGroup;
+class BirdCloner;
+class SellGroup;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
@@ -32,6 +34,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   CanvasMain* canvasMain = nullptr;      // the HUD
   PlaceGroup* placeGroup = nullptr;      // the board
   BirdFlyGroup* birdFlyGroup = nullptr;  // the track's runners
+  BirdCloner* birdCloner = nullptr;      // drops the boxes
+  SellGroup* sellGroup = nullptr;        // the sell bucket
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;
 

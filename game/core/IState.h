@@ -32,6 +32,20 @@ class IStateContext {
   void StateUpdate();
   IState* State() const { return state_.get(); }
 
+ protected:
+  // Runs f with every state retired meanwhile kept alive until f has returned.
+  template <class F>
+  void Step(F&& f) {
+    ++depth_;
+    f();
+    if (--depth_ == 0) retired_.clear();
+  }
+  // Makes state current without ending or starting anything (the caller does).
+  void Install(std::unique_ptr<IState> state) {
+    if (state_) retired_.push_back(std::move(state_));
+    state_ = std::move(state);
+  }
+
  private:
   // A state often switches the machine from inside its own step; it is kept alive until
   // that step has returned.

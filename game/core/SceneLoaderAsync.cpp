@@ -9,6 +9,7 @@
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/save/SettingsSystem.h"
 
 namespace game {
@@ -39,6 +40,7 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   // 4. The save, the language, the asset service.
   engine::Log::Info("PlayerDataSystem.Instance.Init()");
   PlayerDataSystem::Instance().Init();
+  TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().Data());
   SettingsSystem::SwitchLanguage();
   ResourceStation::Initialize();
   if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";

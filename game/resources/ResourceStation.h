@@ -56,6 +56,12 @@ class ResourceStation : public Singleton<ResourceStation> {
   // The table T (a TableBase with a static kName), parsed once per process.
   template <class T>
   engine::Async<T*> LoadJson();
+  // The table T if it is parsed already (the preload parses every table), else nullptr.
+  template <class T>
+  T* LoadedTable() const {
+    auto it = tables.find(T::kName);
+    return it == tables.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // The preloads of one bundle: every template, or every asset of type T, under its folder.
   engine::Async<void> PreloadTemplates(eBundle bundle);

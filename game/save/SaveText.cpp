@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -207,7 +208,12 @@ void ReadPlace(Reader& r, const Json& o, PlaceSaveState& p, const std::string& w
     }
     int state = 0;
     r.Int(*f, "State", state, at);
-    if (state < 0 || state > 5) r.Fail(at + ".State", "a runner state from 0 to 5");
+    // A lap state the runner does not know restarts the lap from its saved position;
+    // the rest of the save is good and stays.
+    if (state < 0 || state > 5) {
+      engine::Log::Info(at + ".State " + std::to_string(state) + " is no runner state: the runner starts from Ready");
+      state = int(eBirdFlyState::Ready);
+    }
     p.BirdFlySaveState.State = eBirdFlyState(state);
   }
 }

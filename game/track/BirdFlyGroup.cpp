@@ -150,6 +150,7 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   // The drop area lies over the upper bend, above the board's top row.
   group->hitArea = track->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {8.8f, 1.6f};
+  group->hitArea->isTrigger = false;
   const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
   group->plainMarkers = {StandInDisc(40, engine::Color::Rgba8(255, 200, 40), ink, 5),
                          StandInDisc(40, engine::Color::Rgba8(255, 255, 255, 120), ink, 5)};

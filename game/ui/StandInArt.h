@@ -12,3 +12,19 @@ std::shared_ptr<engine::Sprite> StandInDisc(int size, engine::Color fill, engine
                                             float border = 0);
 
 }  // namespace game
+
+namespace game {
+
+// A round bird seen from the front, `size` pixels: body in `body`, a pale belly, an eye
+// and a beak. Until the generated bird pictures arrive every kind is drawn so, coloured
+// by its level.
+std::shared_ptr<engine::Sprite> StandInBird(int size, engine::Color body);
+// A closed box with a ribbon, `size` pixels.
+std::shared_ptr<engine::Sprite> StandInBox(int size, engine::Color paper, engine::Color ribbon);
+
+}  // namespace game
+
+namespace game {
+// The sell bucket: a gold pail with a coin mark, `size` pixels.
+std::shared_ptr<engine::Sprite> StandInBucket(int size);
+}  // namespace game

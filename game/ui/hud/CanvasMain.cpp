@@ -12,6 +12,14 @@
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
 #include "game/ui/hud/CanvasTopLeft.h"
+#include "game/ui/hud/CanvasTopRight.h"
+#include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasBottomLeft.h"
+#include "game/ui/hud/CanvasBottomRight.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 namespace {
@@ -46,6 +54,36 @@ engine::Async<void> CanvasMain::LoadFonts(CanvasMain* self) {
   auto font = co_await LoadNumberFont();
   for (engine::Label* l : self->numberLabels) l->style.font = font;
 }
+
+void CanvasMain::ActiveButtons() {
+  if (canvasTopRight) canvasTopRight->ActiveButtons();
+  if (canvasBottom) canvasBottom->ActiveButtons();
+  if (canvasBottomLeft) canvasBottomLeft->ActiveButtons();
+  if (canvasBottomRight) canvasBottomRight->ActiveButtons();
+  TutorialSystem& tutorial = TutorialSystem::Instance();
+  if (!tutorial.HadTip(DragToTrack2)) return;
+  if (GameSystem::HasInstance() && GameSystem::Instance()->sellGroup) GameSystem::Instance()->sellGroup->ActiveRemove();
+  tutorial.CheckTipSale();
+}
+
+namespace {
+
+// A round HUD button with a caption, anchored to a corner of its bar.
+engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size,
+                            Color fill, const char* caption, std::vector<engine::Label*>& captions) {
+  engine::SceneObject* o = Ui(bar, name, anchor, pos, {size, size});
+  auto* image = o->AddComponent<engine::Image>();
+  image->sprite = StandInDisc(int(size), fill, Color::Rgba8(31, 41, 72), 8);
+  auto* button = o->AddComponent<engine::Button>();
+  engine::SceneObject* text = Ui(*o, "Caption", {0.5f, 0.5f}, {0, 0}, {size, size});
+  auto* label = NumberLabel(*text, size * 0.28f, nullptr);
+  label->text = caption;
+  label->raycastTarget = false;
+  captions.push_back(label);
+  return button;
+}
+
+}  // namespace
 
 CanvasMain* BuildHud(engine::SceneObject& parent) {
   engine::SceneObject* root = parent.CreateChild("CanvasMain");
@@ -94,9 +132,58 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   engine::SceneObject* levelText = Ui(*badgeObject, "TextLevel", {0.5f, 0.5f}, {}, {130, 130});
   canvasTopLeft->TextLevel = NumberLabel(*levelText, 60, nullptr);
 
+  std::vector<engine::Label*> captions;
+  // Top right: the option button.
+  engine::SceneObject* topRight = Ui(*root, "CanvasTopRight", {1, 1}, {0, 0}, {300, 300});
+  topRight->GetComponent<engine::RectTransform>()->pivot = {1, 1};
+  auto* canvasTopRight = topRight->AddComponent<CanvasTopRight>();
+  canvasTopRight->ButtonOption =
+      RoundButton(*topRight, "ButtonOption", {1, 1}, {-95, -90}, 120, Color::Rgba8(170, 180, 200), "...", captions);
+
+  // Bottom: the buy button with its price, and the shop button beside it.
+  engine::SceneObject* bottom = Ui(*root, "CanvasBottom", {0.5f, 0}, {0, 0}, {1080, 320});
+  bottom->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0};
+  auto* canvasBottom = bottom->AddComponent<CanvasBottom>();
+  engine::SceneObject* buy = Ui(*bottom, "ButtonBuyLvMin", {0.5f, 0}, {0, 140}, {330, 190});
+  auto* buyImage = buy->AddComponent<engine::Image>();
+  buyImage->sprite = StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47);
+  buyImage->type = engine::Image::Type::Sliced;
+  canvasBottom->ButtonBuyLvMin = buy->AddComponent<engine::Button>();
+  engine::SceneObject* price = Ui(*buy, "TextLvMinCost", {0.5f, 0.5f}, {0, -28}, {320, 70});
+  canvasBottom->TextLvMinCost = NumberLabel(*price, 52, icons);
+  canvasBottom->TextLvMinCost->raycastTarget = false;
+  engine::SceneObject* buyCaption = Ui(*buy, "Caption", {0.5f, 0.5f}, {0, 38}, {320, 60});
+  auto* buyLabel = NumberLabel(*buyCaption, 44, nullptr);
+  buyLabel->text = "+";
+  buyLabel->raycastTarget = false;
+  captions.push_back(buyLabel);
+  canvasBottom->ButtonShop =
+      RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {285, 130}, 150, Color::Rgba8(120, 200, 255), "$", captions);
+  engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
+  shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
+  canvasBottom->shopBadge = shopBadge;
+
+  // Bottom left: the speed-up button; bottom right: the album button.
+  engine::SceneObject* bottomLeft = Ui(*root, "CanvasBottomLeft", {0, 0}, {0, 0}, {300, 320});
+  bottomLeft->GetComponent<engine::RectTransform>()->pivot = {0, 0};
+  auto* canvasBottomLeft = bottomLeft->AddComponent<CanvasBottomLeft>();
+  canvasBottomLeft->ButtonSpeedUp =
+      RoundButton(*bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150, Color::Rgba8(140, 230, 120), ">>", captions);
+  engine::SceneObject* bottomRight = Ui(*root, "CanvasBottomRight", {1, 0}, {0, 0}, {300, 320});
+  bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
+  auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();
+  canvasBottomRight->ButtonAlbum =
+      RoundButton(*bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150, Color::Rgba8(250, 150, 200), "[ ]", captions);
+
   main->canvasTop = canvasTop;
   main->canvasTopLeft = canvasTopLeft;
-  main->numberLabels = {canvasTop->TextMoney, canvasTop->TextMoneyPer, canvasTopLeft->TextLevel};
+  main->canvasTopRight = canvasTopRight;
+  main->canvasBottom = canvasBottom;
+  main->canvasBottomLeft = canvasBottomLeft;
+  main->canvasBottomRight = canvasBottomRight;
+  main->numberLabels = {canvasTop->TextMoney, canvasTop->TextMoneyPer, canvasTopLeft->TextLevel,
+                        canvasBottom->TextLvMinCost};
+  main->numberLabels.insert(main->numberLabels.end(), captions.begin(), captions.end());
   return main;
 }
 

@@ -11,19 +11,27 @@ class Label;
 
 namespace game {
 
+class CanvasBottom;
+class CanvasBottomLeft;
+class CanvasBottomRight;
 class CanvasTop;
 class CanvasTopLeft;
+class CanvasTopRight;
 
 class CanvasMain : public engine::Component {
  public:
   CanvasTop* canvasTop = nullptr;
   CanvasTopLeft* canvasTopLeft = nullptr;
+  CanvasTopRight* canvasTopRight = nullptr;
+  CanvasBottom* canvasBottom = nullptr;
+  CanvasBottomLeft* canvasBottomLeft = nullptr;
+  CanvasBottomRight* canvasBottomRight = nullptr;
   std::vector<engine::Label*> numberLabels;  // take the font for numbers
 
   void Init() { ActiveButtons(); }
-  // The buttons of the main screen appear with the tutorial's progress; they join the
-  // HUD with the bottom bars.
-  void ActiveButtons() {}
+  // The buttons of the main screen appear with the tutorial's progress; the end of the
+  // tutorial also opens the sell area.
+  void ActiveButtons();
 
  protected:
   void Start() override;

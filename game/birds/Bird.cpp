@@ -1,0 +1,197 @@
+#include "game/birds/Bird.h"
+
+#include <array>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/Place.h"
+#include "game/core/Common.h"
+#include "game/core/GameSystem.h"
+#include "game/core/UpdateSystem.h"
+#include "game/resources/PoolSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
+#include "game/ui/StandInArt.h"
+#include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasMain.h"
+
+namespace game {
+
+namespace {
+
+// Stand-in pictures, one per level colour, shared while any bird shows them.
+std::shared_ptr<const engine::Sprite> StandInPicture(int level, engine::Color color) {
+  static std::array<std::weak_ptr<const engine::Sprite>, 64> made;
+  const size_t slot = size_t(std::clamp(level, 0, 63));
+  std::shared_ptr<const engine::Sprite> s = made[slot].lock();
+  if (!s) {
+    s = StandInBird(140, color);
+    made[slot] = s;
+  }
+  return s;
+}
+
+engine::Vec3 BuyButtonPosition() {
+  if (!GameSystem::HasInstance() || !GameSystem::Instance()->canvasMain) return {};
+  const CanvasBottom* bottom = GameSystem::Instance()->canvasMain->canvasBottom;
+  return bottom ? bottom->BuyButtonPos() : engine::Vec3{};
+}
+
+void RecordOwned(const std::string& id) {
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  if (!players.HaveBird(id)) players.AddBirdHave(id);
+}
+
+}  // namespace
+
+void Bird::Awake() { BirdStateContext = std::make_unique<game::BirdStateContext>(this); }
+
+void Bird::OnDestroy() {
+  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
+}
+
+void Bird::UpdateDo() { BirdStateContext->StateUpdate(); }
+
+void Bird::SetData(const std::string& id, bool isRun) {
+  ID = id;
+  RecordOwned(id);
+  if (Place) Place->SetBird(this, true);
+  SetSprite(id);
+  SetState(isRun ? eBirdState::RecoverRun : eBirdState::Idle);
+  UpdateSystem::Instance()->AddToList(this);
+}
+
+void Bird::TutorialSetData(const std::string& id, bool isRun) {
+  ID = id;
+  RecordOwned(id);
+  if (Place) Place->SetBird(this, true);
+  SetSprite(id);
+  visual->SetPosition(BuyButtonPosition());
+  SetState(isRun ? eBirdState::TutorialRecoverRun : eBirdState::TutorialMoveToPlace);
+  UpdateSystem::Instance()->AddToList(this);
+}
+
+// The move tween reads its start on its first step, after the visual has been put at the
+// button: the bird flies from the button to its place.
+void Bird::SetDataBuyMin(const std::string& id) {
+  ID = id;
+  RecordOwned(id);
+  SetSprite(id);
+  SetState(eBirdState::MoveToPlace);
+  visual->SetPosition(BuyButtonPosition());
+  UpdateSystem::Instance()->AddToList(this);
+}
+
+void Bird::SetSprite(const std::string& id) {
+  if (HasAnimate()) RecoverAnimate();
+  ChangeSpriteAlpha(0);
+  LoadLook(id);
+}
+
+void Bird::SetDragSprite(const std::string& id) {
+  if (HasAnimate()) RecoverAnimate();
+  LoadLook(id);
+}
+
+// Until the generated pictures arrive, every kind is the stand-in bird in its level's
+// colour; the look and both copies show it.
+void Bird::LoadLook(const std::string& id) {
+  ResourceStation& resources = ResourceStation::Instance();
+  const BirdTable* birds = resources.LoadedTable<BirdTable>();
+  const LevelColorTable* colors = resources.LoadedTable<LevelColorTable>();
+  if (!birds || !colors) return;
+  const int level = birds->Level(id);
+  auto picture = StandInPicture(level, colors->PlaceColor(std::to_string(level)));
+  leftCopy->sprite = picture;
+  rightCopy->sprite = picture;
+  visual->SetLocalPosition({0, 0, 0});
+  animate->sprite = picture;
+  animate->Object().SetLocalPosition({0, 0, 0});
+  animate->Object().SetLocalScale({1, 1, 1});
+  animate->Object().SetActive(true);
+}
+
+bool Bird::HasAnimate() const { return animate && animate->Object().ActiveSelf(); }
+
+void Bird::RecoverAnimate() {
+  if (animate) animate->Object().SetActive(false);
+}
+
+void Bird::ChangeSpriteAlpha(float a) {
+  leftCopy->color = {1, 1, 1, a};
+  rightCopy->color = {1, 1, 1, a >= 1 ? 1.0f : 0.0f};
+}
+
+void Bird::ShowAnimate(bool show) { hitArea->SetEnabled(show); }
+
+void Bird::MathMouseSpacing(const engine::PointerEventData& e) {
+  const engine::Vec3 v = visual->Position();
+  MouseSpacing = {e.worldPosition.x - v.x, e.worldPosition.y - v.y};
+}
+
+void Bird::DragMove(const engine::PointerEventData& e) {
+  visual->SetPosition({e.worldPosition.x - MouseSpacing.x, e.worldPosition.y - MouseSpacing.y, 0});
+}
+
+bool Bird::IsOverlapTrigger(const engine::BoxCollider2D& collider) const {
+  return Common::MathColliderPoint(*hitArea).Overlaps(Common::MathColliderPoint(collider));
+}
+
+void Bird::MoveOut() {
+  UpdateSystem::Instance()->RemoveFormList(this);
+  PoolSystem::Instance()->Recover(&Object());
+}
+
+engine::Tween Bird::FlyHome(float seconds, std::function<void()> done) {
+  const engine::Vec3 p = visual->Position();
+  Object().SetLocalPosition({0, 0, 0});
+  Object().SetLocalScale(Common::BirdScale);
+  visual->SetPosition(p);
+  return engine::Engine::Current()->tweens.LocalMove(*visual, {0, 0, 0}, seconds).OnComplete(std::move(done));
+}
+
+void Bird::OnPointerDown(engine::PointerEventData& e) { BirdStateContext->OnPointerDown(e); }
+void Bird::OnBeginDrag(engine::PointerEventData& e) { BirdStateContext->OnBeginDrag(e); }
+void Bird::OnDrag(engine::PointerEventData& e) { BirdStateContext->OnDrag(e); }
+void Bird::OnEndDrag(engine::PointerEventData& e) { BirdStateContext->OnEndDrag(e); }
+void Bird::OnPointerUp(engine::PointerEventData& e) { BirdStateContext->OnPointerUp(e); }
+
+std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
+  auto root = std::make_unique<engine::SceneObject>("Bird");
+  auto* pointer = root->AddComponent<engine::BoxCollider2D>();
+  pointer->size = {1.4f, 1.4f};
+  pointer->isTrigger = false;
+  engine::SceneObject* visual = root->CreateChild("Visual");
+  auto* group = visual->AddComponent<engine::SortingGroup>();
+  group->sortingLayer = engine::SortingLayers::Order("Bird");
+  auto* hit = visual->AddComponent<engine::BoxCollider2D>();
+  hit->size = {1.2f, 1.2f};
+  hit->isTrigger = false;
+  engine::SceneObject* holder = visual->CreateChild("LookHolder");
+  engine::SceneObject* look = holder->CreateChild("Look");
+  auto* lookRenderer = look->AddComponent<engine::SpriteRenderer>();
+  look->SetActive(false);
+  const auto copy = [&](const char* name, int order) {
+    auto* r = visual->CreateChild(name)->AddComponent<engine::SpriteRenderer>();
+    r->orderInLayer = order;
+    r->color = engine::Color::Clear();
+    return r;
+  };
+  auto* bird = root->AddComponent<Bird>();
+  bird->visual = visual;
+  bird->hitArea = hit;
+  bird->pointerArea = pointer;
+  bird->sortingGroup = group;
+  bird->lookHolder = holder;
+  bird->animate = lookRenderer;
+  bird->leftCopy = copy("LeftCopy", 1);
+  bird->rightCopy = copy("RightCopy", 2);
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/birds/BirdStateContext.h"
+
+#include "game/birds/Bird.h"
+#include "game/birds/states/BirdStateCheckBird.h"
+#include "game/birds/states/BirdStateCheckBox.h"
+#include "game/birds/states/BirdStateCheckPlace.h"
+#include "game/birds/states/BirdStateDrag.h"
+#include "game/birds/states/BirdStateEndRun.h"
+#include "game/birds/states/BirdStateIdle.h"
+#include "game/birds/states/BirdStateMerging.h"
+#include "game/birds/states/BirdStateMoveToPlace.h"
+#include "game/birds/states/BirdStateRecoverRun.h"
+#include "game/birds/states/BirdStateRunCheckBird.h"
+#include "game/birds/states/BirdStateRunCheckPlace.h"
+#include "game/birds/states/BirdStateRunDrag.h"
+#include "game/birds/states/BirdStateRunMerging.h"
+#include "game/birds/states/BirdStateRunMoveToPlace.h"
+#include "game/birds/states/BirdStateRunSell.h"
+#include "game/birds/states/BirdStateRunning.h"
+#include "game/birds/states/BirdStateSell.h"
+#include "game/birds/states/BirdStateStartRun.h"
+#include "game/birds/states/TutorialStandInState.h"
+#include "game/tutorial/TutorialSystem.h"
+
+namespace game {
+
+BirdStateContext::BirdStateContext(game::Bird* bird) : Bird(bird) { Enter(std::make_unique<game::BirdState>(bird)); }
+
+namespace {
+bool IsTutorial(eBirdState s) { return int(s) >= int(eBirdState::TutorialIdle) && int(s) <= int(eBirdState::TutorialEndRun); }
+}  // namespace
+
+std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
+  game::Bird* b = Bird;
+  if (TakesPlace(s)) return std::make_unique<game::BirdState>(b);
+  if (IsTutorial(s)) return std::make_unique<TutorialStandInState>(b, s);
+  switch (s) {
+    case eBirdState::Idle: return std::make_unique<BirdStateIdle>(b);
+    case eBirdState::Drag: return std::make_unique<BirdStateDrag>(b);
+    case eBirdState::CheckPlace: return std::make_unique<BirdStateCheckPlace>(b);
+    case eBirdState::MoveToPlace: return std::make_unique<BirdStateMoveToPlace>(b);
+    case eBirdState::Sell: return std::make_unique<BirdStateSell>(b);
+    case eBirdState::StartRun: return std::make_unique<BirdStateStartRun>(b);
+    case eBirdState::RecoverRun: return std::make_unique<BirdStateRecoverRun>(b);
+    case eBirdState::Running: return std::make_unique<BirdStateRunning>(b);
+    case eBirdState::RunDrag: return std::make_unique<BirdStateRunDrag>(b);
+    case eBirdState::RunCheckPlace: return std::make_unique<BirdStateRunCheckPlace>(b);
+    case eBirdState::RunMoveToPlace: return std::make_unique<BirdStateRunMoveToPlace>(b);
+    case eBirdState::RunSell: return std::make_unique<BirdStateRunSell>(b);
+    case eBirdState::EndRun: return std::make_unique<BirdStateEndRun>(b);
+    default: return std::make_unique<game::BirdState>(b);
+  }
+}
+
+std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* place) {
+  game::Bird* b = Bird;
+  if (!TakesPlace(s) || !place) return std::make_unique<game::BirdState>(b);
+  if (IsTutorial(s)) return std::make_unique<TutorialStandInState>(b, s);
+  switch (s) {
+    case eBirdState::CheckBox: return std::make_unique<BirdStateCheckBox>(b, place);
+    case eBirdState::CheckBird: return std::make_unique<BirdStateCheckBird>(b, place);
+    case eBirdState::Merging: return std::make_unique<BirdStateMerging>(b, place);
+    case eBirdState::RunCheckBird: return std::make_unique<BirdStateRunCheckBird>(b, place);
+    case eBirdState::RunMerging: return std::make_unique<BirdStateRunMerging>(b, place);
+    default: return std::make_unique<game::BirdState>(b);
+  }
+}
+
+void BirdStateContext::Enter(std::unique_ptr<ABirdState> state) {
+  // The typed pointer follows the machine: a state that switches again from its start
+  // leaves the newer one current.
+  ABirdState* entering = state.get();
+  Step([&] {
+    if (current_) current_->StateEnd();
+    current_ = entering;
+    Install(std::move(state));
+    entering->StateStart();
+  });
+}
+
+void BirdStateContext::SetState(eBirdState state) { Enter(GetBirdState(state)); }
+void BirdStateContext::SetState(eBirdState state, Place* place) { Enter(GetBirdState(state, place)); }
+
+eBirdState BirdStateContext::GetNowState() const { return current_ ? current_->State() : eBirdState::None; }
+
+// Pointer events after a press always restart the tutorial's idle countdown.
+void BirdStateContext::OnPointerDown(engine::PointerEventData& e) {
+  Step([&] { current_->OnPointerDown(e); });
+  TutorialSystem::Instance().DisposeDragTip();
+}
+void BirdStateContext::OnBeginDrag(engine::PointerEventData& e) { Step([&] { current_->OnBeginDrag(e); }); }
+void BirdStateContext::OnDrag(engine::PointerEventData& e) { Step([&] { current_->OnDrag(e); }); }
+void BirdStateContext::OnEndDrag(engine::PointerEventData& e) { Step([&] { current_->OnEndDrag(e); }); }
+void BirdStateContext::OnPointerUp(engine::PointerEventData& e) { Step([&] { current_->OnPointerUp(e); }); }
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/birds/MergeSteps.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/birds/Bird.h"
+#include "game/board/Place.h"
+#include "game/core/Common.h"
+#include "game/core/GameSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/track/BirdFly.h"
+#include "game/track/BirdFlyGroup.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasMain.h"
+
+namespace game {
+
+void MergeSteps::CheckNewBird(const std::string& nextID) {
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  if (!players.HaveBird(nextID)) {
+    // The popup queue arrives with the popups; until then the request is written down.
+    engine::Log::Info("popup NewBird requested for " + nextID);
+    players.AddBirdHave(nextID);
+    players.SetMaxBird(nextID);
+    if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)
+      if (CanvasBottom* bottom = GameSystem::Instance()->canvasMain->canvasBottom) (void)bottom->RefreshMinLvCost();
+  }
+}
+
+void MergeSteps::CheckNewBirdTip(const std::string& nextID) { TutorialSystem::Instance().CheckNewBirdTip(nextID); }
+
+void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID) {
+  BirdFlyGroup* track = GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr;
+  const eBirdState targetState = target.GetNowState();
+  if (targetState == eBirdState::Running || targetState == eBirdState::TutorialRunning) {
+    target.ShowAnimate(true);
+    target.visual->SetLocalPosition({0, 0, 0});
+    if (track) track->MoveOutBird(target.BirdFly);
+    target.BirdFly = nullptr;
+  }
+  target.MoveOut();
+  target.RecoverAnimate();
+  placeOld.SetBird(nullptr, true);
+  PlayerDataSystem::Instance().SetPlaceStateEmpty(placeOld.PlaceID, false);
+  dragged.Place = &targetPlace;
+  targetPlace.SetBird(&dragged, true);
+  if (const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>())
+    (void)ValueSystem::Instance().AddExp(birds->Level(dragged.ID));
+  PlayerDataSystem::Instance().SetPlaceStateForBird(targetPlace.PlaceID, nextID, false, true);
+}
+
+engine::Async<void> MergeSteps::RunMerge(Bird* bird, std::string nextID, eBirdState nextState, float f) {
+  engine::TweenSystem& tweens = engine::Engine::Current()->tweens;
+  engine::SceneObject& left = bird->leftCopy->Object();
+  engine::SceneObject& right = bird->rightCopy->Object();
+  bird->Object().SetLocalPosition({0, 0, 0});
+  bird->Object().SetLocalScale(Common::BirdScale);
+  bird->visual->SetLocalPosition({0, 0, 0});
+  bird->RecoverAnimate();
+  bird->ChangeSpriteAlpha(1);
+  co_await engine::NextFrame{};
+  tweens.LocalMove(left, {-1, 0, 0}, f);
+  tweens.LocalMove(right, {1, 0, 0}, f);
+  co_await engine::WaitSeconds{f};
+  tweens.Shake(left, f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  tweens.Shake(right, f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  co_await engine::WaitSeconds{f};
+  tweens.LocalMove(left, {0, 0, 0}, f);
+  tweens.LocalMove(right, {0, 0, 0}, f);
+  co_await engine::WaitSeconds{f};
+  bird->ChangeSpriteAlpha(0);
+  bird->visual->SetActive(true);
+  bird->SetData(nextID, false);
+  bird->SetState(nextState);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/birds/eBirdState.h"
+
+namespace game {
+
+std::string_view BirdStateName(eBirdState state) {
+  static constexpr std::string_view names[] = {
+      "None",          "Idle",           "Drag",
+      "CheckPlace",    "CheckBox",       "CheckBird",
+      "MoveToPlace",   "Merging",        "Sell",
+      "StartRun",      "RecoverRun",     "Running",
+      "RunDrag",       "RunCheckPlace",  "RunCheckBird",
+      "RunMoveToPlace", "RunMerging",    "RunSell",
+      "EndRun",        "TutorialIdle",   "TutorialDrag",
+      "TutorialCheckPlace", "TutorialCheckBird", "TutorialMoveToPlace",
+      "TutorialMerging", "TutorialStartRun", "TutorialRecoverRun",
+      "TutorialRunning", "TutorialRunDrag", "TutorialRunCheckPlace",
+      "TutorialRunCheckBird", "TutorialRunMoveToPlace", "TutorialRunMerging",
+      "TutorialEndRun",
+  };
+  const int i = static_cast<int>(state);
+  return i >= 0 && i < int(std::size(names)) ? names[i] : "None";
+}
+
+bool TakesPlace(eBirdState s) {
+  switch (s) {
+    case eBirdState::CheckBox:
+    case eBirdState::CheckBird:
+    case eBirdState::Merging:
+    case eBirdState::RunCheckBird:
+    case eBirdState::RunMerging:
+    case eBirdState::TutorialCheckBird:
+    case eBirdState::TutorialMerging:
+    case eBirdState::TutorialRunCheckBird:
+    case eBirdState::TutorialRunMerging: return true;
+    default: return false;
+  }
+}
+
+}  // namespace game

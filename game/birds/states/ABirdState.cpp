@@ -1,0 +1,43 @@
+#include "game/birds/states/ABirdState.h"
+
+#include "engine/core/Log.h"
+#include "game/birds/Bird.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+
+namespace game {
+
+ABirdState::ABirdState(game::Bird* bird) : IState(bird), Bird(bird) {}
+
+PlaceGroup* ABirdState::Board() { return GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr; }
+
+BirdFlyGroup* ABirdState::Track() {
+  return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr;
+}
+
+SellGroup* ABirdState::SellArea() { return GameSystem::HasInstance() ? GameSystem::Instance()->sellGroup : nullptr; }
+
+namespace {
+template <class T>
+const T* Table() {
+  const T* t = ResourceStation::Instance().LoadedTable<T>();
+  if (!t) engine::Log::Error(std::string("table ") + T::kName + " is not loaded");
+  return t;
+}
+}  // namespace
+
+const BirdTable* ABirdState::Birds() { return Table<BirdTable>(); }
+const ShopTable* ABirdState::Shop() { return Table<ShopTable>(); }
+
+bool ABirdState::IsHighestBird() const { return PlayerDataSystem::Instance().IsMaxBird(Bird->ID); }
+
+void ABirdState::SetDragging(bool held) {
+  if (GameSystem::HasInstance()) GameSystem::Instance()->IsDragHouse = held;
+}
+
+bool ABirdState::IsDragging() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }
+
+}  // namespace game

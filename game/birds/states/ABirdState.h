@@ -1,0 +1,53 @@
+#pragma once
+// The base of every bird state: the frame step and the five pointer events of the bird
+// are handed to the current state. The neutral BirdState does nothing.
+#include "engine/input/PointerEventData.h"
+#include "game/birds/eBirdState.h"
+#include "game/core/IState.h"
+
+namespace game {
+
+class Bird;
+class BirdFlyGroup;
+class BirdTable;
+class Place;
+class PlaceGroup;
+class SellGroup;
+class ShopTable;
+
+class ABirdState : public IState {
+ public:
+  explicit ABirdState(game::Bird* bird);
+  virtual eBirdState State() const { return eBirdState::None; }
+  void StateStart() override {}
+  void StateUpdate() override {}
+  void StateEnd() override {}
+  virtual void OnPointerDown(engine::PointerEventData&) {}
+  virtual void OnBeginDrag(engine::PointerEventData&) {}
+  virtual void OnDrag(engine::PointerEventData&) {}
+  virtual void OnEndDrag(engine::PointerEventData&) {}
+  virtual void OnPointerUp(engine::PointerEventData&) {}
+
+  game::Bird* Bird;
+
+ protected:
+  // The scene services the states work with; none outside the game scene.
+  static PlaceGroup* Board();
+  static BirdFlyGroup* Track();
+  static SellGroup* SellArea();
+  // The tables, parsed by the preload; a missing one is logged and ends the step.
+  static const BirdTable* Birds();
+  static const ShopTable* Shop();
+  // The player's highest bird can never be sold, and the sell area ignores it.
+  bool IsHighestBird() const;
+  static void SetDragging(bool held);
+  static bool IsDragging();
+};
+
+// The neutral state: reports None and ignores everything.
+class BirdState final : public ABirdState {
+ public:
+  using ABirdState::ABirdState;
+};
+
+}  // namespace game

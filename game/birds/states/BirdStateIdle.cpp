@@ -1,0 +1,19 @@
+#include "game/birds/states/BirdStateIdle.h"
+
+#include "game/birds/Bird.h"
+
+namespace game {
+
+void BirdStateIdle::StateStart() { Bird->ChangeSpriteAlpha(0); }
+
+// The pick-up is on the press, not on the drag: a tap lifts the bird and the release puts
+// it back on its own place.
+void BirdStateIdle::OnPointerDown(engine::PointerEventData& e) {
+  if (IsDragging()) return;
+  Bird->MathMouseSpacing(e);
+  Bird->ChangeSpriteAlpha(0.5f);
+  SetDragging(true);
+  Bird->SetState(eBirdState::Drag);
+}
+
+}  // namespace game

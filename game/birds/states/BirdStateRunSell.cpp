@@ -1,0 +1,15 @@
+#include "game/birds/states/BirdStateRunSell.h"
+
+#include "game/birds/Bird.h"
+#include "game/track/BirdFlyGroup.h"
+
+namespace game {
+
+void BirdStateRunSell::StateStart() {
+  PayAndEmptyRecord();
+  if (BirdFlyGroup* track = Track()) track->MoveOutBird(Bird->BirdFly);
+  Bird->BirdFly = nullptr;
+  LeaveBoard();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/birds/states/BirdStateSell.h"
+
+#include "game/birds/Bird.h"
+#include "game/board/Place.h"
+#include "game/board/SellGroup.h"
+#include "game/economy/ValueSystem.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+
+namespace game {
+
+void BirdStateSell::StateStart() {
+  PayAndEmptyRecord();
+  LeaveBoard();
+}
+
+void BirdStateSell::PayAndEmptyRecord() {
+  if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID));
+  PlayerDataSystem::Instance().SetPlaceStateEmpty(Bird->Place->PlaceID, true);
+  if (SellGroup* sell = SellArea()) sell->IdleRemoveBucket();
+}
+
+void BirdStateSell::LeaveBoard() {
+  game::Place* place = Bird->Place;
+  place->SetBird(nullptr, true);
+  Bird->Place = nullptr;
+  Bird->MoveOut();
+  Bird->RecoverAnimate();
+}
+
+}  // namespace game

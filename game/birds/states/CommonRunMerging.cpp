@@ -1,0 +1,38 @@
+#include "game/birds/states/CommonRunMerging.h"
+
+#include "engine/Engine.h"
+#include "game/birds/Bird.h"
+#include "game/birds/MergeSteps.h"
+#include "game/board/Place.h"
+#include "game/tables/BirdTable.h"
+#include "game/track/BirdFlyGroup.h"
+
+namespace game {
+
+void CommonRunMerging::Perform() {
+  game::Bird* target = Place->Bird;
+  game::Place* placeOld = Bird->Place;
+  const BirdTable* birds = Birds();
+  if (!birds || !target) return;
+  NextID = birds->Next(Bird->ID);
+  CheckNewBird();
+  MergeingBird(target, placeOld);
+}
+
+void CommonRunMerging::CheckNewBird() { MergeSteps::CheckNewBird(NextID); }
+
+void CommonRunMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
+  Bird->ShowAnimate(true);
+  if (BirdFlyGroup* track = Track()) track->MoveOutBird(Bird->BirdFly);
+  Bird->BirdFly = nullptr;
+  MergeSteps::TakeOver(*Bird, *target, *Place, *placeOld, NextID);
+  RunMerge(NextState());
+}
+
+void CommonRunMerging::RunMerge(eBirdState nextState) {
+  fuse_ = engine::Engine::Current()->scheduler.Start(MergeSteps::RunMerge(Bird, NextID, nextState, FuseTweenTime));
+}
+
+void CommonRunMerging::StateEnd() { engine::Engine::Current()->scheduler.Cancel(fuse_); }
+
+}  // namespace game

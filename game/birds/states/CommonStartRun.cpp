@@ -1,0 +1,48 @@
+#include "game/birds/states/CommonStartRun.h"
+
+#include "game/birds/Bird.h"
+#include "game/board/Place.h"
+#include "game/core/GameSystem.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/track/BirdFlyGroup.h"
+
+namespace game {
+
+namespace {
+
+// The runner may arrive after the bird has moved on (or left); it then leaves again.
+engine::Async<void> Deliver(Bird* bird, engine::Async<BirdFly*> arriving, eBirdState waiting, eBirdState next) {
+  BirdFly* runner = co_await arriving;
+  if (bird->GetNowState() != waiting) {
+    if (BirdFlyGroup* track = GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr)
+      track->MoveOutBird(runner);
+    co_return;
+  }
+  bird->BirdFly = runner;
+  bird->SetState(next);
+}
+
+}  // namespace
+
+void CommonStartRun::StateStart() {
+  Bird->RecoverAnimate();
+  Bird->ShowAnimate(false);
+  Bird->ChangeSpriteAlpha(0.5f);
+  SetBirdFly();
+}
+
+void CommonStartRun::SetBirdFly() {
+  BirdFlyGroup* track = Track();
+  if (!track) return;
+  (void)Deliver(Bird, track->MoveInBird(Bird->ID, Bird->visual->Position()), State(), NextState());
+}
+
+// After a restart the runner resumes at its saved position, angle and lap state.
+void CommonStartRun::SetBirdFlyFromSave() {
+  BirdFlyGroup* track = Track();
+  if (!track) return;
+  const BirdFlySaveState saved = PlayerDataSystem::Instance().GetPlaceState(Bird->Place->PlaceID).BirdFlySaveState;
+  (void)Deliver(Bird, track->MoveInBird(Bird->ID, saved), State(), NextState());
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/board/BirdCloner.h"
+
+#include "engine/Engine.h"
+#include "game/board/Place.h"
+#include "game/board/PlaceGroup.h"
+#include "game/board/states/BirdClonerStateBonus.h"
+#include "game/board/states/BirdClonerStateCloneBox.h"
+#include "game/board/states/BirdClonerStateRandom.h"
+#include "game/board/states/BirdClonerStateTutorial.h"
+#include "game/board/states/BirdClonerStateWait.h"
+#include "game/core/Common.h"
+#include "game/core/GameSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+
+namespace game {
+
+IBirdClonerState::IBirdClonerState(BirdCloner* cloner) : IState(cloner), Cloner(cloner) {}
+
+const char* BirdClonerStateName(eBirdClonerState state) {
+  switch (state) {
+    case eBirdClonerState::Wait: return "Wait";
+    case eBirdClonerState::Random: return "Random";
+    case eBirdClonerState::Bonus: return "Bonus";
+    case eBirdClonerState::CloneBox: return "CloneBox";
+    case eBirdClonerState::Tutorial: return "Tutorial";
+    default: return "None";
+  }
+}
+
+// --- The context -------------------------------------------------------------------------
+
+BirdClonerStateContext::BirdClonerStateContext(BirdCloner* cloner) : cloner_(cloner) {
+  SetState(eBirdClonerState::Wait);
+}
+
+std::unique_ptr<IBirdClonerState> BirdClonerStateContext::GetBirdClonerState(eBirdClonerState state) {
+  switch (state) {
+    case eBirdClonerState::Wait: return std::make_unique<BirdClonerStateWait>(cloner_);
+    case eBirdClonerState::Random: return std::make_unique<BirdClonerStateRandom>(cloner_);
+    case eBirdClonerState::Bonus: return std::make_unique<BirdClonerStateBonus>(cloner_);
+    case eBirdClonerState::CloneBox: return std::make_unique<BirdClonerStateCloneBox>(cloner_);
+    case eBirdClonerState::Tutorial: return std::make_unique<BirdClonerStateTutorial>(cloner_);
+    default: return std::make_unique<game::BirdClonerState>(cloner_);
+  }
+}
+
+void BirdClonerStateContext::SetState(eBirdClonerState state) {
+  std::unique_ptr<IBirdClonerState> next = GetBirdClonerState(state);
+  IBirdClonerState* entering = next.get();
+  Step([&] {
+    if (current_) current_->StateEnd();
+    current_ = entering;
+    Install(std::move(next));
+    entering->StateStart();
+  });
+}
+
+// --- The spawner -------------------------------------------------------------------------
+
+void BirdCloner::Init() {
+  BirdClonerStateContext = std::make_unique<game::BirdClonerStateContext>(this);
+  SetState(TutorialSystem::Instance().HadTip(DragToTrack2) ? eBirdClonerState::Wait : eBirdClonerState::Tutorial);
+}
+
+void BirdCloner::OnDestroy() {
+  // The waiting sequences end with the spawner.
+  if (BirdClonerStateContext) BirdClonerStateContext->SetState(eBirdClonerState::None);
+}
+
+void BirdCloner::SetState(eBirdClonerState state) {
+  if (BirdClonerStateContext) BirdClonerStateContext->SetState(state);
+}
+
+eBirdClonerState BirdCloner::StateNow() const {
+  return BirdClonerStateContext ? BirdClonerStateContext->StateNow() : eBirdClonerState::None;
+}
+
+Place* BirdCloner::RandomEmptyPlace() const {
+  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (!board) return nullptr;
+  const std::vector<Place*> list = board->ListEmptyPlace();
+  if (list.empty()) return nullptr;
+  const int count = int(list.size());
+  const int index = Common::CheckValid_Int(engine::Engine::Current()->random.Range(0, count), 0, count - 1);
+  return list[size_t(index)];
+}
+
+void BirdCloner::CloneBox(eBoxType boxType, const std::string& id) {
+  if (Place* p = RandomEmptyPlace()) (void)p->CloneBox(boxType, id, true);
+}
+
+void BirdCloner::BuyLvMinBird() {
+  if (Place* p = RandomEmptyPlace()) (void)p->BuyLvMinBird();
+}
+
+engine::Async<Bird*> BirdCloner::BuyBird(std::string id) {
+  Place* p = RandomEmptyPlace();
+  if (!p) co_return nullptr;
+  co_return co_await p->BuyBird(id, false, true);
+}
+
+void BirdCloner::CloneBird(const std::string& id) {
+  if (Place* p = RandomEmptyPlace()) (void)p->CloneBird(id, false, true);
+}
+
+// The first tutorial bird stands on place 2, the second on place 1.
+void BirdCloner::TutorialCloneBird(const std::string& id, int) {
+  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (!board || board->Places.size() < 3) return;
+  Place* target = !board->Places[2]->HasBird() ? board->Places[2] : !board->Places[1]->HasBird() ? board->Places[1] : nullptr;
+  if (target) (void)target->TutorialCloneBird(id, false, true);
+}
+
+void BirdCloner::TutorialCloneBox(eBoxType boxType, const std::string& id, int placeIdx) {
+  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (board && placeIdx >= 0 && size_t(placeIdx) < board->Places.size())
+    (void)board->Places[size_t(placeIdx)]->CloneBox(boxType, id, true);
+  TutorialSystem::Instance().TouchTip(eFeatureTip::NewBox);
+}
+
+}  // namespace game

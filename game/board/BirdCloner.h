@@ -1,0 +1,53 @@
+#pragma once
+// Puts new things onto random free places: every 15 to 25 s of play a box with a random
+// bird (70 %) or the bonus object on the track (30 %); and the placing operations of the
+// buy button, the shop, the offline reward and the tutorial.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/sched/Async.h"
+#include "game/board/states/IBirdClonerState.h"
+#include "game/save/PlayerData.h"
+
+namespace game {
+
+class Bird;
+class Place;
+
+class BirdClonerStateContext : public IStateContext {
+ public:
+  explicit BirdClonerStateContext(class BirdCloner* cloner);
+  void SetState(eBirdClonerState state);
+  std::unique_ptr<IBirdClonerState> GetBirdClonerState(eBirdClonerState state);
+  eBirdClonerState StateNow() const { return current_ ? current_->State() : eBirdClonerState::None; }
+  IBirdClonerState* BirdClonerState() const { return current_; }
+
+ private:
+  class BirdCloner* cloner_;
+  IBirdClonerState* current_ = nullptr;
+};
+
+class BirdCloner : public engine::Component, public IStateObject {
+ public:
+  bool IsStopRunTime = false;
+  std::unique_ptr<game::BirdClonerStateContext> BirdClonerStateContext;
+
+  void Init();
+  void SetState(eBirdClonerState state);
+  eBirdClonerState StateNow() const;
+
+  Place* RandomEmptyPlace() const;
+  void CloneBox(eBoxType boxType, const std::string& id);
+  void BuyLvMinBird();
+  engine::Async<Bird*> BuyBird(std::string id);
+  void CloneBird(const std::string& id);
+  void TutorialCloneBird(const std::string& id, int placeIdx);
+  void TutorialCloneBox(eBoxType boxType, const std::string& id, int placeIdx);
+
+ protected:
+  void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/board/Box.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/birds/Bird.h"
+#include "game/board/Place.h"
+#include "game/resources/PoolSystem.h"
+#include "game/ui/StandInArt.h"
+
+namespace game {
+
+namespace {
+
+// The two stand-in looks, shared while any box shows them.
+std::shared_ptr<const engine::Sprite> Look(bool yellow) {
+  static std::weak_ptr<const engine::Sprite> made[2];
+  std::shared_ptr<const engine::Sprite> s = made[yellow].lock();
+  if (!s) {
+    s = yellow ? StandInBox(150, engine::Color::Rgba8(255, 214, 70), engine::Color::Rgba8(230, 70, 90))
+               : StandInBox(150, engine::Color::Rgba8(90, 160, 235), engine::Color::Rgba8(255, 236, 120));
+    made[yellow] = s;
+  }
+  return s;
+}
+
+}  // namespace
+
+void Box::SetBox(eBoxType boxType, const std::string& id) {
+  BoxType = boxType;
+  BirdID = id;
+  SetAnimate();
+  SetState(BoxType == eBoxType::Tutorial ? eBoxState::TutorialIdle : eBoxState::Idle);
+}
+
+void Box::SetAnimate() {
+  const bool yellow = BoxType == eBoxType::AdsFree || BoxType == eBoxType::AdsUpgrade;
+  animate->sprite = Look(yellow);
+  animate->Object().SetLocalPosition({0, 0, 0});
+  animate->Object().SetLocalScale({1, 1, 1});
+  animate->Object().SetActive(true);
+}
+
+void Box::ResetlocalPosition() { boxTransform->SetLocalPosition({0, 0, 0}); }
+void Box::ResetlocalScale() { boxTransform->SetLocalScale({1, 1, 1}); }
+void Box::SetParent(engine::SceneObject* parent) { boxTransform->SetParent(parent, true); }
+
+Bird* Box::Open() {
+  game::Place* place = Place;
+  if (!place) return nullptr;
+  place->SetBox(nullptr);
+  (void)place->CloneBird(BirdID, false, true);
+  Bird* bird = place->Bird;
+  Place = nullptr;
+  MoveOutGame();
+  return bird;
+}
+
+void Box::OpenBox() { Open(); }
+
+// The bird of the tutorial box stands in its tutorial state from the start.
+void Box::TutorialOpenBox() {
+  if (Bird* bird = Open()) bird->SetState(eBirdState::TutorialIdle);
+}
+
+void Box::MoveOutGame() { PoolSystem::Instance()->Recover(&Object()); }
+
+std::unique_ptr<engine::SceneObject> BuildBoxTemplate() {
+  auto root = std::make_unique<engine::SceneObject>("Box");
+  auto* hit = root->AddComponent<engine::BoxCollider2D>();
+  hit->size = {1.5f, 1.5f};
+  hit->isTrigger = false;
+  engine::SceneObject* holder = root->CreateChild("LookHolder");
+  engine::SceneObject* look = holder->CreateChild("Look");
+  auto* renderer = look->AddComponent<engine::SpriteRenderer>();
+  renderer->sortingLayer = engine::SortingLayers::Order("Bird");
+  auto* box = root->AddComponent<Box>();
+  box->boxTransform = root.get();
+  box->lookHolder = holder;
+  box->animate = renderer;
+  return root;
+}
+
+}  // namespace game

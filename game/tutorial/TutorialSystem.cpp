@@ -1,0 +1,150 @@
+#include "game/tutorial/TutorialSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/board/BirdCloner.h"
+#include "game/board/PlaceGroup.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerData.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/ui/hud/CanvasMain.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
+    {ClickBuy1st, "ClickBuy1st"}, {ClickBuy2nd, "ClickBuy2nd"}, {DragToMerge1, "DragToMerge1"},
+    {DragToTrack1, "DragToTrack1"}, {NewBox, "NewBox"},         {OpenBox, "OpenBox"},
+    {DragToMerge2, "DragToMerge2"}, {DragToTrack2, "DragToTrack2"}, {BirdLv4, "BirdLv4"},
+    {BirdLv5, "BirdLv5"},         {BirdLv6, "BirdLv6"},         {BirdLv7, "BirdLv7"},
+    {OpenShop, "OpenShop"},       {RunCountGE2, "RunCountGE2"}, {Sale, "Sale"},
+};
+
+void RefreshHudButtons() {
+  if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)
+    GameSystem::Instance()->canvasMain->ActiveButtons();
+}
+
+}  // namespace
+
+std::string FeatureTipNames(int tips) {
+  std::string out;
+  for (const auto& [bit, name] : kTipNames)
+    if (tips & bit) out += (out.empty() ? "" : ", ") + std::string(name);
+  return out.empty() ? "None" : out;
+}
+
+TutorialSystem::TutorialSystem() {
+  for (eFeatureTip t : {ClickBuy1st, ClickBuy2nd, DragToMerge1, DragToTrack1, NewBox, OpenBox, DragToMerge2,
+                        DragToTrack2})
+    tipSequence.emplace_back(t, nullptr);
+  for (eFeatureTip t : {OpenShop, RunCountGE2, Sale}) pollingTips.emplace_back(t, nullptr);
+}
+
+void TutorialSystem::Initialize(const PlayerData& playerData) {
+  engine::Log::Info("TutorialStep = " + std::to_string(playerData.TutorialStep));
+  engine::Log::Info("FeatureTip = " + FeatureTipNames(playerData.FeatureTip));
+  tiroStep = playerData.TutorialStep;
+  featureTip = playerData.FeatureTip;
+  // The idle hint and the sale lesson are the two built-in background actions.
+  SetPolling(Sale, [this] { CheckTipSale(); });
+  for (const auto& [bit, name] : kTipNames)
+    if (HadTip(bit)) Remove(tipSequence, bit), Remove(pollingTips, bit);
+}
+
+bool TutorialSystem::CanBuyBird() const {
+  if (HadTip(ClickBuy1st) && HadTip(ClickBuy2nd)) return HadTip(DragToTrack1);
+  return true;
+}
+
+void TutorialSystem::Remove(std::vector<std::pair<eFeatureTip, Action>>& map, eFeatureTip tip) {
+  std::erase_if(map, [tip](const auto& entry) { return entry.first == tip; });
+}
+
+void TutorialSystem::Add(std::vector<std::pair<eFeatureTip, Action>>& map, eFeatureTip tip, Action action) {
+  auto it = std::find_if(map.begin(), map.end(), [tip](const auto& entry) { return entry.first == tip; });
+  if (it == map.end() || !action) return;
+  if (!it->second) {
+    it->second = std::move(action);
+    return;
+  }
+  // A second action runs after the first.
+  it->second = [first = std::move(it->second), second = std::move(action)] { first(), second(); };
+}
+
+void TutorialSystem::SetAction(eFeatureTip tip, Action action) { Add(tipSequence, tip, std::move(action)); }
+void TutorialSystem::SetPolling(eFeatureTip tip, Action action) { Add(pollingTips, tip, std::move(action)); }
+
+void TutorialSystem::TouchTip(eFeatureTip tip) {
+  if (HadTip(tip)) return;
+  featureTip |= tip;
+  engine::Log::Info("TouchTip(" + FeatureTipNames(tip) + ") : " + FeatureTipNames(featureTip));
+  PlayerDataSystem::Instance().SetTip(featureTip);
+  Remove(tipSequence, tip);
+  Remove(pollingTips, tip);
+  AfterTouch(tip);
+}
+
+void TutorialSystem::AfterTouch(eFeatureTip tip) {
+  switch (tip) {
+    case ClickBuy1st:
+    case NewBox:
+    case OpenBox: ActiveTipTask(); break;
+    case ClickBuy2nd:
+      RefreshHudButtons();
+      ActiveTipTask();
+      break;
+    case DragToTrack2:
+      if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
+        GameSystem::Instance()->birdCloner->SetState(eBirdClonerState::Wait);
+      RefreshHudButtons();
+      break;
+    default: break;
+  }
+}
+
+void TutorialSystem::TouchCurrTip(eFeatureTip tip) {
+  if (CurrentTip() == tip) TouchTip(tip);
+}
+
+void TutorialSystem::CheckNewBirdTip(const std::string& id) {
+  const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>();
+  if (!birds) return;
+  switch (birds->Level(id)) {
+    case 4: TouchTip(BirdLv4); break;
+    case 5: TouchTip(BirdLv5); break;
+    case 6: TouchTip(BirdLv6); break;
+    case 7: TouchTip(BirdLv7); break;
+    default: break;
+  }
+}
+
+void TutorialSystem::ActiveTipTask() {
+  if (tipSequence.empty()) return;
+  // Copied: the action may touch the tip and so remove its own entry.
+  Action action = tipSequence.front().second;
+  if (action) action();
+}
+
+void TutorialSystem::ActivePollingTask() {
+  std::vector<Action> actions;
+  for (const auto& [tip, action] : pollingTips)
+    if (action) actions.push_back(action);
+  for (const Action& a : actions) a();
+}
+
+// With the sale learned, a stuck board makes the bucket pulse. The guided sale lesson for
+// a player who has not sold yet joins with the guided tutorial.
+void TutorialSystem::CheckTipSale() {
+  if (!HadTip(Sale)) return;
+  if (!GameSystem::HasInstance() || !GameSystem::Instance()->placeGroup) return;
+  GameSystem& game = *GameSystem::Instance();
+  if (game.placeGroup->IsAllDifferent() && game.sellGroup) game.sellGroup->SellAnimator(true);
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/ui/hud/CanvasBottom.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/BirdCloner.h"
+#include "game/board/PlaceGroup.h"
+#include "game/core/Common.h"
+#include "game/core/GameSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/hud/MainBtmNormalState.h"
+
+namespace game {
+
+namespace {
+
+bool Holding() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }
+
+engine::Vec3 WorldOf(const engine::Button* button) {
+  const auto* rt = button ? button->Object().GetComponent<engine::RectTransform>() : nullptr;
+  const engine::Camera* cam = engine::Camera::Main();
+  const engine::RenderSystem* rs = engine::RenderSystem::Current();
+  if (!rt || !cam || !rs) return {};
+  const engine::Vec3 w = cam->ScreenToWorld(rt->ScreenCenter(), rs->ScreenSize());
+  return {w.x, w.y, 0};
+}
+
+}  // namespace
+
+void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
+
+void CanvasBottom::OnDestroy() {
+  if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
+}
+
+void CanvasBottom::Start() {
+  if (ButtonBuyLvMin) ButtonBuyLvMin->AddListener([this] { BuyClick(); });
+  if (ButtonShop) ButtonShop->AddListener([this] { Shop(); });
+  ShowTip(false);
+  SetTutroial();
+}
+
+// The tutorial's buy state and its tap hints come with the guided tutorial; until then a
+// game before the end of the tutorial gets the bar's do-nothing state.
+void CanvasBottom::SetTutroial() {
+  if (TutorialSystem::Instance().HadTip(DragToTrack2))
+    SetState(std::make_unique<MainBtmNormalState>(this));
+  else
+    SetState(std::make_unique<game::CanvasBottomState>(this));
+}
+
+void CanvasBottom::Init() {
+  (void)RefreshMinLvCost();
+  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+}
+
+void CanvasBottom::SetState(std::unique_ptr<game::CanvasBottomState> state) {
+  if (state.get() != CanvasBottomState.get()) CanvasBottomState = std::move(state);
+}
+
+void CanvasBottom::ActiveButtons() {
+  if (ButtonShop) ButtonShop->Object().SetActive(TutorialSystem::Instance().HadTip(BirdLv6));
+  if (TutorialSystem::Instance().HadTip(DragToTrack2) && !dynamic_cast<MainBtmNormalState*>(CanvasBottomState.get()))
+    SetState(std::make_unique<MainBtmNormalState>(this));
+}
+
+engine::Async<std::string> CanvasBottom::DEFAULT_BUY_BIRD() {
+  ResourceStation& resources = ResourceStation::Instance();
+  BirdTable* birds = co_await resources.LoadJson<BirdTable>();
+  CloneTable* clones = co_await resources.LoadJson<CloneTable>();
+  const std::string maxLevel = std::to_string(birds->Level(PlayerDataSystem::Instance().GetMaxBird()));
+  co_return birds->LevelToID(GameSystem::NowStage(), clones->Min(maxLevel)).value_or("");
+}
+
+engine::Async<void> CanvasBottom::RefreshMinLvCost() {
+  const std::string id = co_await DEFAULT_BUY_BIRD();
+  MinLvCost = co_await PlayerDataSystem::Instance().GetNewCost(id);
+  buyBird = id;
+  if (TextLvMinCost) TextLvMinCost->text = "<sprite=0>" + Common::BigNumberString(MinLvCost);
+}
+
+void CanvasBottom::RefreshCanBuy() {
+  if (ButtonBuyLvMin) ButtonBuyLvMin->SetInteractable(ValueSystem::Instance().Money() >= MinLvCost);
+}
+
+void CanvasBottom::OnMoneyChange(const BigFloat&) {
+  (void)RefreshMinLvCost();
+  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+}
+
+void CanvasBottom::BuyClick() {
+  if (Holding()) return;
+  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (board && board->IsFull()) {
+    // The no-space popup arrives with the popups; until then the request is written down.
+    engine::Log::Info("popup NoSpace requested");
+    return;
+  }
+  if (CanvasBottomState) CanvasBottomState->Buying();
+}
+
+void CanvasBottom::BuyLvMin() {
+  ValueSystem& values = ValueSystem::Instance();
+  if (values.Money() < MinLvCost) return;
+  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner) GameSystem::Instance()->birdCloner->BuyLvMinBird();
+  (void)CountBuy(this);
+  values.MinusMoney(MinLvCost);
+  (void)RefreshMinLvCost();
+}
+
+engine::Async<void> CanvasBottom::CountBuy(CanvasBottom* self) {
+  const std::string id = co_await self->DEFAULT_BUY_BIRD();
+  PlayerDataSystem::Instance().AddBirdBuyStateTimes(id);
+}
+
+void CanvasBottom::Shop() {
+  if (Holding()) return;
+  ShowTip(false);
+  engine::Log::Info("popup Shop requested");
+}
+
+engine::Vec3 CanvasBottom::BuyButtonPos() const { return WorldOf(ButtonBuyLvMin); }
+engine::Vec3 CanvasBottom::ShopButtonPos() const { return WorldOf(ButtonShop); }
+
+void CanvasBottom::ShowTip(bool show) {
+  if (shopBadge) shopBadge->SetActive(show);
+}
+
+}  // namespace game

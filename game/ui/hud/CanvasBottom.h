@@ -1,0 +1,55 @@
+#pragma once
+// The bottom bar: the buy button with its price, and the shop button.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/sched/Async.h"
+#include "game/core/BigFloat.h"
+#include "game/economy/ValueObservers.h"
+#include "game/ui/hud/CanvasBottomState.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class CanvasBottom : public engine::Component, public IMoneyObserver {
+ public:
+  engine::Button* ButtonBuyLvMin = nullptr;
+  engine::Label* TextLvMinCost = nullptr;
+  engine::Button* ButtonShop = nullptr;
+  engine::SceneObject* shopBadge = nullptr;
+  std::unique_ptr<game::CanvasBottomState> CanvasBottomState;
+  BigFloat MinLvCost;
+  std::string buyBird;  // the bird the buy button buys now
+
+  void Init();
+  engine::Async<std::string> DEFAULT_BUY_BIRD();
+  engine::Async<void> RefreshMinLvCost();
+  void BuyLvMin();
+  void RefreshCanBuy();
+  void SetState(std::unique_ptr<game::CanvasBottomState> state);
+  engine::Vec3 BuyButtonPos() const;
+  engine::Vec3 ShopButtonPos() const;
+  void ShowTip(bool show);
+  void ActiveButtons();
+
+  void OnMoneyChange(const BigFloat& money) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void BuyClick();
+  void Shop();
+  void SetTutroial();
+  static engine::Async<void> CountBuy(CanvasBottom* self);
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/ui/hud/CanvasBottomLeft.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+
+namespace game {
+
+void CanvasBottomLeft::Start() {
+  if (ButtonSpeedUp) ButtonSpeedUp->AddListener([this] { SpeedUp(); });
+}
+
+void CanvasBottomLeft::ActiveButtons() {
+  if (ButtonSpeedUp) ButtonSpeedUp->Object().SetActive(TutorialSystem::Instance().HadTip(BirdLv4));
+}
+
+// Its popup (or, for the speed-up, its ad) arrives later; until then the press is
+// written down.
+void CanvasBottomLeft::SpeedUp() {
+  if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  engine::Log::Info("speed-up boost requested");
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/ui/hud/CanvasBottomRight.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+
+namespace game {
+
+void CanvasBottomRight::Start() {
+  if (ButtonAlbum) ButtonAlbum->AddListener([this] { Album(); });
+}
+
+void CanvasBottomRight::ActiveButtons() {
+  if (ButtonAlbum) ButtonAlbum->Object().SetActive(TutorialSystem::Instance().HadTip(DragToTrack2));
+}
+
+// Its popup arrives with the popups; until then the press is written down.
+void CanvasBottomRight::Album() {
+  if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  engine::Log::Info("popup Album requested");
+}
+
+}  // namespace game
