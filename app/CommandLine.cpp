@@ -23,6 +23,7 @@ constexpr OptionInfo kOptions[] = {
     {"--lang", "CODE", "system language as a locale code (en_US, zh_TW, zh_CN, ja_JP)"},
     {"--dump", "FILE", "write the state dump when the run ends"},
     {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
+    {"--save", "FILE", "harness: start from the save text in FILE (a relative path is read beside the script)"},
     {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
     {"--help", nullptr, "show this help and exit"},
 };
@@ -94,6 +95,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.dump = value;
     else if (a == "--catalog")
       o.catalog = value;
+    else if (a == "--save")
+      o.save = value;
     else if (a == "--lang") {
       if (value.empty()) return r.error = "--lang needs a locale code such as en_US", r;
       o.lang = value;

@@ -23,6 +23,7 @@ struct Options {
   std::string lang;
   std::string dump;
   std::string catalog;
+  std::string save;  // a save text put into both slots before the first start
   bool testScene = false;
   bool help = false;
 };

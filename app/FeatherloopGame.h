@@ -10,6 +10,7 @@ class FeatherloopGame final : public GameContent {
   // Adds: started, loading, save (the player-data tree as the game holds it), settings
   // (every settings-store key) and language.
   void Dump(engine::Engine& engine, nlohmann::json& out) override;
+  std::optional<engine::Vec3> Target(engine::Engine& engine, const std::string& what, int index) override;
 };
 
 }  // namespace app

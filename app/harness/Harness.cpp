@@ -10,6 +10,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -125,6 +126,10 @@ int Harness::RunText(const std::string& text) {
     std::cerr << error << "\n";
     return 2;
   }
+  if (!options_.save.empty() && !SeedSave(error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
   if (!StartGame()) return 2;
   for (const ScenarioCommand& c : parse.commands) {
     const Outcome o = Execute(c);
@@ -170,6 +175,9 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     if (!StartGame()) return Outcome::Error;
   } else if (n == "down" || n == "move" || n == "up" || n == "tap" || n == "drag") {
     return Pointer(c);
+  } else if (n == "tap_place" || n == "drag_place" || n == "drag_place_track" || n == "drag_place_sell" ||
+             n == "tap_runner" || n == "tap_box") {
+    return GameTarget(c);
   } else if (n == "press") {
     return Press(c);
   } else if (n == "back") {
@@ -206,25 +214,83 @@ Harness::Outcome Harness::Pointer(const ScenarioCommand& c) {
   if (c.name == "down") e.input.PushPointer(PointerAction::Down, 0, p);
   if (c.name == "move") e.input.PushPointer(PointerAction::Move, 0, p);
   if (c.name == "up") e.input.PushPointer(PointerAction::Up, 0, p);
-  if (c.name == "tap") {
-    e.input.PushPointer(PointerAction::Down, 0, p);
-    e.input.PushPointer(PointerAction::Up, 0, p);
-  }
+  if (c.name == "tap") return TapAt(p), Outcome::Ok;
   if (c.name == "drag") {
     ToScreen(v[2], v[3], q);
-    const double seconds = v.size() > 4 ? v[4] : 0.3;
-    const long steps = std::max(1L, std::lround(seconds / kStep));
-    e.input.PushPointer(PointerAction::Down, 0, p);
-    Frame();
-    for (long k = 1; k <= steps; ++k) {
-      const float t = float(k) / float(steps);
-      e.input.PushPointer(PointerAction::Move, 0, p + (q - p) * t);
-      Frame();
-    }
-    e.input.PushPointer(PointerAction::Up, 0, q);
+    DragBetween(p, q, v.size() > 4 ? v[4] : 0.3);
+    return Outcome::Ok;
   }
   Frame();
   return Outcome::Ok;
+}
+
+void Harness::TapAt(engine::Vec2 p) {
+  engine::Engine& e = game_->Engine();
+  e.input.PushPointer(engine::PointerAction::Down, 0, p);
+  e.input.PushPointer(engine::PointerAction::Up, 0, p);
+  Frame();
+}
+
+void Harness::DragBetween(engine::Vec2 p, engine::Vec2 q, double seconds) {
+  engine::Engine& e = game_->Engine();
+  const long steps = std::max(1L, std::lround(seconds / kStep));
+  e.input.PushPointer(engine::PointerAction::Down, 0, p);
+  Frame();
+  for (long k = 1; k <= steps; ++k) {
+    const float t = float(k) / float(steps);
+    e.input.PushPointer(engine::PointerAction::Move, 0, p + (q - p) * t);
+    Frame();
+  }
+  e.input.PushPointer(engine::PointerAction::Up, 0, q);
+  Frame();
+}
+
+// tap_place, drag_place, drag_place_track, drag_place_sell, tap_runner, tap_box: the
+// pointer is aimed at what the game says is there.
+Harness::Outcome Harness::GameTarget(const ScenarioCommand& c) {
+  engine::Engine& e = game_->Engine();
+  GameContent& content = game_->Content();
+  const auto& a = c.args;
+  const int i = a.empty() ? 0 : std::stoi(a[0].text);
+  const bool runner = c.name == "tap_runner";
+  const std::optional<engine::Vec3> from = content.Target(e, runner ? "runner" : "place", i);
+  std::optional<engine::Vec3> to;
+  if (c.name == "drag_place") to = content.Target(e, "place", std::stoi(a[1].text));
+  if (c.name == "drag_place_track") to = content.Target(e, "track", 0);
+  if (c.name == "drag_place_sell") to = content.Target(e, "sell", 0);
+  const bool dragging = c.name.rfind("drag_", 0) == 0;
+  engine::Vec2 p, q;
+  if (!from || (dragging && !to)) {
+    Report(c, c.name + ": no such " + (runner ? "runner" : "place") + " or target");
+    return Outcome::Error;
+  }
+  if (!ToScreen(from->x, from->y, p) || (dragging && !ToScreen(to->x, to->y, q))) {
+    Report(c, "no camera to place the pointer with");
+    return Outcome::Error;
+  }
+  if (dragging)
+    DragBetween(p, q, 0.3);
+  else
+    TapAt(p);
+  return Outcome::Ok;
+}
+
+// Both slots get the text, as a phone that saved twice would hold it.
+bool Harness::SeedSave(std::string& error) {
+  std::filesystem::path path = options_.save;
+  if (path.is_relative() && !std::filesystem::exists(path) && !options_.script.empty() && options_.script != "-")
+    path = std::filesystem::path(options_.script).parent_path() / path;
+  const auto text = engine::ReadWholeFile(path.string());
+  if (!text) return error = "cannot read the save '" + path.string() + "'", false;
+  if (options_.dev) {
+    for (const char* name : {"GameSave1.dat", "GameSave2.dat"})
+      if (!engine::WriteFileAtomic(dataFolder_ / name, *text, error)) return false;
+    return true;
+  }
+  engine::SettingsStore store((dataFolder_ / "settings.db").string());
+  if (!store.SetString("GameSave1", *text) || !store.SetString("GameSave2", *text))
+    return error = "cannot write the save into the settings store", false;
+  return true;
 }
 
 Harness::Outcome Harness::Press(const ScenarioCommand& c) {

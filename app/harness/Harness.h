@@ -37,6 +37,10 @@ class Harness {
   void Frame();
   Outcome Execute(const ScenarioCommand& c);
   Outcome Pointer(const ScenarioCommand& c);
+  Outcome GameTarget(const ScenarioCommand& c);
+  void TapAt(engine::Vec2 p);
+  void DragBetween(engine::Vec2 p, engine::Vec2 q, double seconds);
+  bool SeedSave(std::string& error);
   Outcome Expect(const ScenarioCommand& c, const Token& path, const Token& op, const Token& value);
   Outcome Until(const ScenarioCommand& c);
   Outcome Press(const ScenarioCommand& c);

@@ -174,10 +174,15 @@ std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
   hit->isTrigger = false;
   engine::SceneObject* holder = visual->CreateChild("LookHolder");
   engine::SceneObject* look = holder->CreateChild("Look");
+  // Every picture sits on the bird layer (the sorting group decides while it is on), so a
+  // press on a running bird's place finds the bird above the place.
+  const int birdLayer = engine::SortingLayers::Order("Bird");
   auto* lookRenderer = look->AddComponent<engine::SpriteRenderer>();
+  lookRenderer->sortingLayer = birdLayer;
   look->SetActive(false);
   const auto copy = [&](const char* name, int order) {
     auto* r = visual->CreateChild(name)->AddComponent<engine::SpriteRenderer>();
+    r->sortingLayer = birdLayer;
     r->orderInLayer = order;
     r->color = engine::Color::Clear();
     return r;

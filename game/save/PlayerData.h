@@ -14,6 +14,8 @@ namespace game {
 enum class eBoxType { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
 enum class eBirdFlyState { None = 0, StraightUp = 1, UpperCircle = 2, StraightDown = 3, DownCircle = 4, Ready = 5 };
 enum class eTutorialStep { None = 0 };
+const char* BoxTypeName(eBoxType type);
+const char* BirdFlyStateName(eBirdFlyState state);
 enum eFeatureDeco : int {
   FeatureDecoNone = 0,
   TrackLand = 1,

@@ -10,6 +10,18 @@
 #include "game/save/PlayerData.h"
 
 namespace game {
+
+const char* BoxTypeName(eBoxType type) {
+  static constexpr const char* names[] = {"None", "Common", "AdsFree", "AdsUpgrade", "Tutorial"};
+  const int i = int(type);
+  return i >= 0 && i < 5 ? names[i] : "None";
+}
+
+const char* BirdFlyStateName(eBirdFlyState state) {
+  static constexpr const char* names[] = {"None", "StraightUp", "UpperCircle", "StraightDown", "DownCircle", "Ready"};
+  const int i = int(state);
+  return i >= 0 && i < 6 ? names[i] : "None";
+}
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -40,6 +40,7 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   eBirdFlyState GetState() const;
   void MoveOut() override;
 
+  float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
   engine::Vec3 Translation() override;
   float Angle() override;
   void UpdateDo() override { BirdFlyStateContext.StateUpdate(); }
@@ -52,7 +53,6 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
 
  private:
   static engine::Async<void> PayLap(BirdFly* self);
-  float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
   TimerDisposable ClickSpeedUpHandle;
   TimerDisposable goalTimer_;
 };

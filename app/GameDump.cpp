@@ -1,0 +1,131 @@
+#include "app/GameDump.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Label.h"
+#include "game/birds/Bird.h"
+#include "game/board/BirdCloner.h"
+#include "game/board/Box.h"
+#include "game/board/Place.h"
+#include "game/board/PlaceGroup.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/save/PlayerDataSystem.h"
+#include "game/track/BirdFly.h"
+#include "game/track/BirdFlyGroup.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasMain.h"
+#include "game/ui/hud/CanvasTop.h"
+#include "game/ui/hud/CanvasTopLeft.h"
+
+namespace app {
+
+namespace {
+
+double Round3(float v) { return std::round(double(v) * 1000) / 1000; }
+
+nlohmann::json PlaceJson(const game::Place& p) {
+  const engine::Vec3 pos = p.Object().Position();
+  nlohmann::json j = {{"id", p.PlaceID},       {"bird", nullptr},    {"state", nullptr},
+                      {"box", nullptr},        {"boxBird", nullptr}, {"running", false},
+                      {"x", Round3(pos.x)},    {"y", Round3(pos.y)}, {"scale", Round3(p.Object().LocalScale().x)},
+                      {"look", p.CurrentLook()}};
+  if (const game::Bird* b = p.Bird) {
+    j["bird"] = b->ID;
+    j["state"] = std::string(game::BirdStateName(b->GetNowState()));
+    j["running"] = b->BirdFly != nullptr;
+  }
+  if (const game::Box* box = p.Box) {
+    j["box"] = game::BoxTypeName(box->BoxType);
+    j["boxBird"] = box->BirdID;
+  }
+  return j;
+}
+
+void DumpTips(nlohmann::json& out) {
+  const game::TutorialSystem& tutorial = game::TutorialSystem::Instance();
+  nlohmann::json tips = nlohmann::json::array();
+  for (int bit = 1; bit <= game::Sale; bit <<= 1)
+    if (tutorial.featureTip & bit) {
+      const std::string name = game::FeatureTipNames(bit);
+      if (name != "None") tips.push_back(name);
+    }
+  out["tips"] = std::move(tips);
+  out["featureTip"] = tutorial.featureTip;
+}
+
+}  // namespace
+
+void DumpPlay(nlohmann::json& out) {
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  if (game::ValueSystem::HasInstance()) {
+    const game::ValueSystem& v = game::ValueSystem::Instance();
+    out["money"] = v.Money().ToString();
+    out["showMoney"] = v.ShowMoney().ToString();
+    out["moneyPer"] = v.MoneyPer().ToString();
+    out["level"] = v.Level();
+    out["exp"] = v.Exp();
+  }
+  if (game::PlayerDataSystem::HasInstance()) {
+    game::PlayerDataSystem& players = game::PlayerDataSystem::Instance();
+    out["maxBird"] = players.GetMaxBird();
+    out["birdHave"] = players.Data().SceneDatas.count(game::GameSystem::NowStage())
+                          ? players.Data().SceneDatas.at(game::GameSystem::NowStage()).BirdHave
+                          : std::vector<std::string>{};
+  }
+  DumpTips(out);
+  if (!system) return;
+  out["dragging"] = system->IsDragHouse;
+  if (const game::BirdFlyGroup* track = system->birdFlyGroup) {
+    out["canRunPlaceCount"] = track->canRunPlaceCount;
+    out["nowRunPlaceCount"] = track->nowRunPlaceCount;
+    nlohmann::json runners = nlohmann::json::array();
+    for (const game::BirdFly* r : track->BirdFlies) {
+      const engine::Vec3 pos = r->Object().Position();
+      runners.push_back({{"bird", r->ID},
+                         {"state", game::BirdFlyStateName(r->GetState())},
+                         {"x", Round3(pos.x)},
+                         {"y", Round3(pos.y)},
+                         {"speedFactor", Round3(r->SpeedFactor())},
+                         {"laps", r->laps}});
+    }
+    out["runners"] = std::move(runners);
+  }
+  if (const game::PlaceGroup* board = system->placeGroup) {
+    nlohmann::json places = nlohmann::json::array();
+    for (const game::Place* p : board->Places) places.push_back(PlaceJson(*p));
+    out["places"] = std::move(places);
+  }
+  if (const game::BirdCloner* cloner = system->birdCloner)
+    out["spawner"] = game::BirdClonerStateName(cloner->StateNow());
+  if (const game::SellGroup* sell = system->sellGroup; sell && sell->animator)
+    out["sell"] = sell->animator->CurrentState();
+  const game::CanvasMain* hud = system->canvasMain;
+  if (!hud || !hud->canvasTop) return;
+  out["hud"] = {{"money", hud->canvasTop->TextMoney->text},
+                {"moneyPer", hud->canvasTop->TextMoneyPer->text},
+                {"level", hud->canvasTopLeft->TextLevel->text}};
+  if (const game::CanvasBottom* bottom = hud->canvasBottom) {
+    out["hud"]["price"] = bottom->TextLvMinCost->text;
+    out["buyCost"] = bottom->MinLvCost.ToString();
+    out["buyBird"] = bottom->buyBird;
+  }
+}
+
+std::optional<engine::Vec3> PlayTarget(const std::string& what, int index) {
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  if (!system) return std::nullopt;
+  if (what == "place" && system->placeGroup && index >= 0 && size_t(index) < system->placeGroup->Places.size())
+    return system->placeGroup->Places[size_t(index)]->Object().Position();
+  if (what == "track" && system->birdFlyGroup) return system->birdFlyGroup->Object().Position();
+  if (what == "sell" && system->sellGroup) return system->sellGroup->SellPos();
+  if (what == "runner" && system->birdFlyGroup && index >= 0 &&
+      size_t(index) < system->birdFlyGroup->BirdFlies.size())
+    return system->birdFlyGroup->BirdFlies[size_t(index)]->Object().Position();
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The game's part of the harness's state dump, and the world positions its pointer
+// commands aim at.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+// Adds the economy, the board, the runners, the spawner, the tips and the HUD's texts.
+void DumpPlay(nlohmann::json& out);
+std::optional<engine::Vec3> PlayTarget(const std::string& what, int index);
+
+}  // namespace app
