@@ -29,9 +29,9 @@ double Round3(float v) { return std::round(double(v) * 1000) / 1000; }
 
 nlohmann::json PlaceJson(const game::Place& p) {
   const engine::Vec3 pos = p.Object().Position();
-  nlohmann::json j = {{"id", p.PlaceID},       {"bird", nullptr},    {"state", nullptr},
-                      {"box", nullptr},        {"boxBird", nullptr}, {"running", false},
-                      {"x", Round3(pos.x)},    {"y", Round3(pos.y)}, {"scale", Round3(p.Object().LocalScale().x)},
+  nlohmann::json j = {{"id", p.PlaceID},        {"bird", nullptr},    {"state", nullptr},
+                      {"box", nullptr},         {"boxBird", nullptr}, {"running", false},
+                      {"x", Round3(pos.x)},     {"y", Round3(pos.y)}, {"scale", Round3(p.Object().LocalScale().x)},
                       {"look", p.CurrentLook()}};
   if (const game::Bird* b = p.Bird) {
     j["bird"] = b->ID;
@@ -122,8 +122,7 @@ std::optional<engine::Vec3> PlayTarget(const std::string& what, int index) {
     return system->placeGroup->Places[size_t(index)]->Object().Position();
   if (what == "track" && system->birdFlyGroup) return system->birdFlyGroup->Object().Position();
   if (what == "sell" && system->sellGroup) return system->sellGroup->SellPos();
-  if (what == "runner" && system->birdFlyGroup && index >= 0 &&
-      size_t(index) < system->birdFlyGroup->BirdFlies.size())
+  if (what == "runner" && system->birdFlyGroup && index >= 0 && size_t(index) < system->birdFlyGroup->BirdFlies.size())
     return system->birdFlyGroup->BirdFlies[size_t(index)]->Object().Position();
   return std::nullopt;
 }

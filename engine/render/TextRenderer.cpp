@@ -17,15 +17,19 @@ void DrawTextLayout(RenderContext& ctx, const TextLayout& layout, const Affine2D
   }
 }
 
+// The layout is made at full alpha and the alpha is applied as a tint, so a text that
+// fades is not laid out again every frame.
 void TextRenderer::Draw(RenderContext& ctx) {
-  layout_.Update(text, style, ctx.Backend());
+  layoutStyle_ = style;
+  layoutStyle_.color.a = 1;
+  layout_.Update(text, layoutStyle_, ctx.Backend());
   const Vec2 size = layout_.Size();
   const float ax = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1;
   const float ay = style.valign == TextVAlign::Top ? 0 : style.valign == TextVAlign::Middle ? 0.5f : 1;
   // Layout units are pixels with y down; world units have y up.
   const float k = 1.0f / pixelsPerUnit;
   const Affine2D toLocal{k, 0, 0, -k, -ax * size.x * k, ay * size.y * k};
-  DrawTextLayout(ctx, layout_, ctx.objectToScreen * toLocal, Color::White());
+  DrawTextLayout(ctx, layout_, ctx.objectToScreen * toLocal, Color{1, 1, 1, style.color.a});
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class TextRenderer : public Renderer, public IColorTarget {
 
  private:
   TextLayout layout_;
+  TextStyle layoutStyle_;
 };
 
 // Draws a laid-out text whose top-left corner is at the origin of toScreen's space,

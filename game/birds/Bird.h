@@ -35,7 +35,7 @@ class Bird : public engine::Component,
              public engine::IEndDragHandler {
  public:
   // The parts of the template.
-  engine::SceneObject* visual = nullptr;  // follows the finger; back to (0,0,0) on landing
+  engine::SceneObject* visual = nullptr;         // follows the finger; back to (0,0,0) on landing
   engine::BoxCollider2D* hitArea = nullptr;      // on the visual: every drop test
   engine::BoxCollider2D* pointerArea = nullptr;  // on the root: stays on the place
   engine::SpriteRenderer* leftCopy = nullptr;    // the ghost, and half of the fuse

@@ -27,7 +27,9 @@ namespace game {
 BirdStateContext::BirdStateContext(game::Bird* bird) : Bird(bird) { Enter(std::make_unique<game::BirdState>(bird)); }
 
 namespace {
-bool IsTutorial(eBirdState s) { return int(s) >= int(eBirdState::TutorialIdle) && int(s) <= int(eBirdState::TutorialEndRun); }
+bool IsTutorial(eBirdState s) {
+  return int(s) >= int(eBirdState::TutorialIdle) && int(s) <= int(eBirdState::TutorialEndRun);
+}
 }  // namespace
 
 std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
@@ -88,9 +90,17 @@ void BirdStateContext::OnPointerDown(engine::PointerEventData& e) {
   Step([&] { current_->OnPointerDown(e); });
   TutorialSystem::Instance().DisposeDragTip();
 }
-void BirdStateContext::OnBeginDrag(engine::PointerEventData& e) { Step([&] { current_->OnBeginDrag(e); }); }
-void BirdStateContext::OnDrag(engine::PointerEventData& e) { Step([&] { current_->OnDrag(e); }); }
-void BirdStateContext::OnEndDrag(engine::PointerEventData& e) { Step([&] { current_->OnEndDrag(e); }); }
-void BirdStateContext::OnPointerUp(engine::PointerEventData& e) { Step([&] { current_->OnPointerUp(e); }); }
+void BirdStateContext::OnBeginDrag(engine::PointerEventData& e) {
+  Step([&] { current_->OnBeginDrag(e); });
+}
+void BirdStateContext::OnDrag(engine::PointerEventData& e) {
+  Step([&] { current_->OnDrag(e); });
+}
+void BirdStateContext::OnEndDrag(engine::PointerEventData& e) {
+  Step([&] { current_->OnEndDrag(e); });
+}
+void BirdStateContext::OnPointerUp(engine::PointerEventData& e) {
+  Step([&] { current_->OnPointerUp(e); });
+}
 
 }  // namespace game

@@ -107,7 +107,9 @@ void BirdCloner::CloneBird(const std::string& id) {
 void BirdCloner::TutorialCloneBird(const std::string& id, int) {
   const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
   if (!board || board->Places.size() < 3) return;
-  Place* target = !board->Places[2]->HasBird() ? board->Places[2] : !board->Places[1]->HasBird() ? board->Places[1] : nullptr;
+  Place* target = !board->Places[2]->HasBird()   ? board->Places[2]
+                  : !board->Places[1]->HasBird() ? board->Places[1]
+                                                 : nullptr;
   if (target) (void)target->TutorialCloneBird(id, false, true);
 }
 

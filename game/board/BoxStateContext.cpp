@@ -28,6 +28,8 @@ void BoxStateContext::SetState(eBoxState state) {
   });
 }
 
-void BoxStateContext::OnPointerDown(engine::PointerEventData& e) { Step([&] { current_->OnPointerDown(e); }); }
+void BoxStateContext::OnPointerDown(engine::PointerEventData& e) {
+  Step([&] { current_->OnPointerDown(e); });
+}
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "engine/sched/Async.h"
 #include "engine/scene/Component.h"
+#include "engine/sched/Async.h"
 #include "game/core/ColliderPoint.h"
 #include "game/save/PlayerData.h"
 

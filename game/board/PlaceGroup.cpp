@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
-#include "game/core/GameSystem.h"
 #include "game/board/PlaceCloneStrategies.h"
 #include "game/core/Common.h"
+#include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 

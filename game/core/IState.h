@@ -1,6 +1,7 @@
 #pragma once
 // The shape of every state machine of the game: a context holds one fresh state object
 // at a time; switching ends the old state, then starts the new one.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,11 @@ class IState {
  public:
   explicit IState(IStateObject* stateObject) : StateObject(stateObject) {}
   virtual ~IState() = default;
+  // Every entry makes a fresh state object; their memory is recycled (main thread only),
+  // so machines that switch all the time (a runner at every bend) allocate nothing once
+  // warmed up.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
   virtual void StateStart() = 0;
   virtual void StateUpdate() = 0;
   virtual void StateEnd() = 0;

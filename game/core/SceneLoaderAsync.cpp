@@ -9,8 +9,8 @@
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
-#include "game/tutorial/TutorialSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/tutorial/TutorialSystem.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "engine/core/Log.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 

@@ -18,11 +18,21 @@ namespace game {
 namespace {
 
 constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
-    {ClickBuy1st, "ClickBuy1st"}, {ClickBuy2nd, "ClickBuy2nd"}, {DragToMerge1, "DragToMerge1"},
-    {DragToTrack1, "DragToTrack1"}, {NewBox, "NewBox"},         {OpenBox, "OpenBox"},
-    {DragToMerge2, "DragToMerge2"}, {DragToTrack2, "DragToTrack2"}, {BirdLv4, "BirdLv4"},
-    {BirdLv5, "BirdLv5"},         {BirdLv6, "BirdLv6"},         {BirdLv7, "BirdLv7"},
-    {OpenShop, "OpenShop"},       {RunCountGE2, "RunCountGE2"}, {Sale, "Sale"},
+    {ClickBuy1st, "ClickBuy1st"},
+    {ClickBuy2nd, "ClickBuy2nd"},
+    {DragToMerge1, "DragToMerge1"},
+    {DragToTrack1, "DragToTrack1"},
+    {NewBox, "NewBox"},
+    {OpenBox, "OpenBox"},
+    {DragToMerge2, "DragToMerge2"},
+    {DragToTrack2, "DragToTrack2"},
+    {BirdLv4, "BirdLv4"},
+    {BirdLv5, "BirdLv5"},
+    {BirdLv6, "BirdLv6"},
+    {BirdLv7, "BirdLv7"},
+    {OpenShop, "OpenShop"},
+    {RunCountGE2, "RunCountGE2"},
+    {Sale, "Sale"},
 };
 
 void RefreshHudButtons() {
@@ -40,8 +50,8 @@ std::string FeatureTipNames(int tips) {
 }
 
 TutorialSystem::TutorialSystem() {
-  for (eFeatureTip t : {ClickBuy1st, ClickBuy2nd, DragToMerge1, DragToTrack1, NewBox, OpenBox, DragToMerge2,
-                        DragToTrack2})
+  for (eFeatureTip t :
+       {ClickBuy1st, ClickBuy2nd, DragToMerge1, DragToTrack1, NewBox, OpenBox, DragToMerge2, DragToTrack2})
     tipSequence.emplace_back(t, nullptr);
   for (eFeatureTip t : {OpenShop, RunCountGE2, Sale}) pollingTips.emplace_back(t, nullptr);
 }

@@ -37,7 +37,9 @@ void Blend(uint8_t* p, engine::Color c, float distance) {
   if (a <= 0) return;
   const float under = p[3] / 255.0f;
   const float out = a + under * (1 - a);
-  auto mix = [&](int i, float v) { p[i] = uint8_t(std::clamp((v * a + p[i] / 255.0f * under * (1 - a)) / out, 0.0f, 1.0f) * 255); };
+  auto mix = [&](int i, float v) {
+    p[i] = uint8_t(std::clamp((v * a + p[i] / 255.0f * under * (1 - a)) / out, 0.0f, 1.0f) * 255);
+  };
   mix(0, c.r), mix(1, c.g), mix(2, c.b);
   p[3] = uint8_t(out * 255);
 }

@@ -18,6 +18,8 @@ struct DropCase {
   const char* expect;  // scenario lines
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 // Place 0 holds the dragged bird unless a case says otherwise.
 constexpr const char* kBird = R"({"BirdID":"Bird1_1"})";
 
@@ -53,8 +55,8 @@ const std::string kSameAndOther = Places({{0, kBird}, {1, R"({"BirdID":"Bird1_2"
 const std::string kWithBox = Places({{0, kBird}, {1, R"({"BoxType":1,"BirdID":"Bird1_3"})"}});
 const std::string kLastTwo = Places({{0, R"({"BirdID":"Bird1_40"})"}, {1, R"({"BirdID":"Bird1_40"})"}});
 const std::string kHighest = Places({{0, R"({"BirdID":"Bird1_2"})"}});
-const std::string kOneRunning =
-    Places({{0, kBird}, {1, R"({"BirdID":"Bird1_2","IsRun":true,"BirdFlySaveState":{"Pos":{"x":0,"y":6.6},"State":5}})"}});
+const std::string kOneRunning = Places(
+    {{0, kBird}, {1, R"({"BirdID":"Bird1_2","IsRun":true,"BirdFlySaveState":{"Pos":{"x":0,"y":6.6},"State":5}})"}});
 
 INSTANTIATE_TEST_SUITE_P(
     Board, DropTest,
@@ -84,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"OtherBirdRunning", 3, kOneRunning.c_str(), "drag_place 0 1",
                  "expect places.0.bird == \"Bird1_1\"\nexpect places.1.state == \"Running\""},
         // A running bird's ghost.
-        DropCase{"GhostOnSameIdleBird", 3, kTwoSame.c_str(), "drag_place_track 0\ndrag_place 0 1",
-                 "expect places.1.bird == \"Bird1_2\"\nexpect places.1.state == \"Idle\"\nexpect nowRunPlaceCount == 0"},
+        DropCase{
+            "GhostOnSameIdleBird", 3, kTwoSame.c_str(), "drag_place_track 0\ndrag_place 0 1",
+            "expect places.1.bird == \"Bird1_2\"\nexpect places.1.state == \"Idle\"\nexpect nowRunPlaceCount == 0"},
         DropCase{"GhostOnOtherBird", 3, kSameAndOther.c_str(), "drag_place_track 0\ndrag_place 0 1",
                  "expect places.0.state == \"Running\"\nexpect places.1.bird == \"Bird1_2\""},
         DropCase{"GhostOnEmptyPlace", 3, kTwoSame.c_str(), "drag_place_track 0\ndrag_place 0 3",

@@ -39,11 +39,16 @@ TEST_F(BirdTest, EachValueMakesItsStateAndTheWrongFormTheNeutralOne) {
     eBirdState reports;
   };
   const Case cases[] = {
-      {eBirdState::Merging, false, eBirdState::None},     {eBirdState::Idle, true, eBirdState::None},
-      {eBirdState::CheckBird, false, eBirdState::None},   {eBirdState::Sell, true, eBirdState::None},
-      {eBirdState::RunMerging, true, eBirdState::None},   {eBirdState::TutorialEndRun, false, eBirdState::None},
-      {eBirdState::TutorialIdle, false, eBirdState::TutorialIdle}, {eBirdState::TutorialMerging, true, eBirdState::TutorialMerging},
-      {eBirdState::TutorialRunMerging, true, eBirdState::None}, {eBirdState(34), false, eBirdState::None},
+      {eBirdState::Merging, false, eBirdState::None},
+      {eBirdState::Idle, true, eBirdState::None},
+      {eBirdState::CheckBird, false, eBirdState::None},
+      {eBirdState::Sell, true, eBirdState::None},
+      {eBirdState::RunMerging, true, eBirdState::None},
+      {eBirdState::TutorialEndRun, false, eBirdState::None},
+      {eBirdState::TutorialIdle, false, eBirdState::TutorialIdle},
+      {eBirdState::TutorialMerging, true, eBirdState::TutorialMerging},
+      {eBirdState::TutorialRunMerging, true, eBirdState::None},
+      {eBirdState(34), false, eBirdState::None},
       {eBirdState(-1), true, eBirdState::None},
   };
   for (const Case& c : cases) {
@@ -53,7 +58,8 @@ TEST_F(BirdTest, EachValueMakesItsStateAndTheWrongFormTheNeutralOne) {
   }
   for (int v = 1; v <= 18; ++v) {
     const auto s = eBirdState(v);
-    auto state = TakesPlace(s) ? bird->BirdStateContext->GetBirdState(s, place) : bird->BirdStateContext->GetBirdState(s);
+    auto state =
+        TakesPlace(s) ? bird->BirdStateContext->GetBirdState(s, place) : bird->BirdStateContext->GetBirdState(s);
     EXPECT_EQ(state->State(), s == eBirdState::RunMerging ? eBirdState::None : s) << v;
   }
 }
@@ -67,9 +73,7 @@ TEST_F(BirdTest, EnteringAStateAgainMakesAFreshObject) {
 }
 
 TEST_F(BirdTest, TheRightCopyShowsOnlyAtFullAlpha) {
-  const struct {
-    float alpha, left, right;
-  } cases[] = {{0, 0, 0}, {0.5f, 0.5f, 0}, {0.999f, 0.999f, 0}, {1, 1, 1}};
+  const struct { float alpha, left, right; } cases[] = {{0, 0, 0}, {0.5f, 0.5f, 0}, {0.999f, 0.999f, 0}, {1, 1, 1}};
   for (const auto& c : cases) {
     bird->ChangeSpriteAlpha(c.alpha);
     EXPECT_FLOAT_EQ(bird->leftCopy->color.a, c.left) << c.alpha;

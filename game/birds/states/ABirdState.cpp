@@ -14,9 +14,7 @@ ABirdState::ABirdState(game::Bird* bird) : IState(bird), Bird(bird) {}
 
 PlaceGroup* ABirdState::Board() { return GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr; }
 
-BirdFlyGroup* ABirdState::Track() {
-  return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr;
-}
+BirdFlyGroup* ABirdState::Track() { return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr; }
 
 SellGroup* ABirdState::SellArea() { return GameSystem::HasInstance() ? GameSystem::Instance()->sellGroup : nullptr; }
 

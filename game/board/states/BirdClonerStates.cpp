@@ -20,8 +20,9 @@ namespace {
 // The wait counts the frame's scaled time: it pauses with the game and in the background.
 engine::Async<void> WaitThenDecide(BirdCloner* cloner) {
   engine::Engine& e = *engine::Engine::Current();
-  const float waitTime = Common::CheckValid_Float(e.random.Range(BirdClonerStateWait::WaitMin, BirdClonerStateWait::WaitMax),
-                                                  BirdClonerStateWait::WaitMin, BirdClonerStateWait::WaitMax);
+  const float waitTime =
+      Common::CheckValid_Float(e.random.Range(BirdClonerStateWait::WaitMin, BirdClonerStateWait::WaitMax),
+                               BirdClonerStateWait::WaitMin, BirdClonerStateWait::WaitMax);
   float timer = 0;
   while (timer < waitTime) {
     co_await engine::NextFrame{};
@@ -48,7 +49,9 @@ engine::Async<void> LaunchBonus(engine::SceneObject* parent) {
 
 }  // namespace
 
-void BirdClonerStateWait::StateStart() { waiting_ = engine::Engine::Current()->scheduler.Start(WaitThenDecide(Cloner)); }
+void BirdClonerStateWait::StateStart() {
+  waiting_ = engine::Engine::Current()->scheduler.Start(WaitThenDecide(Cloner));
+}
 void BirdClonerStateWait::StateEnd() { engine::Engine::Current()->scheduler.Cancel(waiting_); }
 
 void BirdClonerStateRandom::StateStart() {

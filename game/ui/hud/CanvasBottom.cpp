@@ -111,7 +111,8 @@ void CanvasBottom::BuyClick() {
 void CanvasBottom::BuyLvMin() {
   ValueSystem& values = ValueSystem::Instance();
   if (values.Money() < MinLvCost) return;
-  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner) GameSystem::Instance()->birdCloner->BuyLvMinBird();
+  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
+    GameSystem::Instance()->birdCloner->BuyLvMinBird();
   (void)CountBuy(this);
   values.MinusMoney(MinLvCost);
   (void)RefreshMinLvCost();

@@ -1,25 +1,25 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/ResourceStation.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/StandInArt.h"
+#include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasBottomLeft.h"
+#include "game/ui/hud/CanvasBottomRight.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
 #include "game/ui/hud/CanvasTopLeft.h"
 #include "game/ui/hud/CanvasTopRight.h"
-#include "game/ui/hud/CanvasBottom.h"
-#include "game/ui/hud/CanvasBottomLeft.h"
-#include "game/ui/hud/CanvasBottomRight.h"
-#include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
-#include "game/tutorial/TutorialSystem.h"
-#include "engine/ui/Button.h"
 
 namespace game {
 namespace {
@@ -69,8 +69,8 @@ void CanvasMain::ActiveButtons() {
 namespace {
 
 // A round HUD button with a caption, anchored to a corner of its bar.
-engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size,
-                            Color fill, const char* caption, std::vector<engine::Label*>& captions) {
+engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size, Color fill,
+                            const char* caption, std::vector<engine::Label*>& captions) {
   engine::SceneObject* o = Ui(bar, name, anchor, pos, {size, size});
   auto* image = o->AddComponent<engine::Image>();
   image->sprite = StandInDisc(int(size), fill, Color::Rgba8(31, 41, 72), 8);
