@@ -181,7 +181,9 @@ std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
   lookRenderer->sortingLayer = birdLayer;
   look->SetActive(false);
   const auto copy = [&](const char* name, int order) {
-    auto* r = visual->CreateChild(name)->AddComponent<engine::SpriteRenderer>();
+    // On the root, outside the visual: the ghost stays on the place while the visual
+    // follows the finger or the bird runs.
+    auto* r = root->CreateChild(name)->AddComponent<engine::SpriteRenderer>();
     r->sortingLayer = birdLayer;
     r->orderInLayer = order;
     r->color = engine::Color::Clear();

@@ -24,21 +24,19 @@ engine::Async<void> Deliver(Bird* bird, engine::Async<BirdFly*> arriving, eBirdS
 
 }  // namespace
 
-// The runner starts where the bird was dropped; the ghost itself goes back onto the
-// bird's place, where it can be tapped or dragged.
+// The runner starts where the bird was dropped; the visual stays there without a look,
+// while the ghost (a copy on the root) stands on the bird's place.
 void CommonStartRun::StateStart() {
-  dropAt_ = Bird->visual->Position();
   Bird->RecoverAnimate();
   Bird->ShowAnimate(false);
   Bird->ChangeSpriteAlpha(0.5f);
-  Bird->visual->SetLocalPosition({0, 0, 0});
   SetBirdFly();
 }
 
 void CommonStartRun::SetBirdFly() {
   BirdFlyGroup* track = Track();
   if (!track) return;
-  (void)Deliver(Bird, track->MoveInBird(Bird->ID, dropAt_), State(), NextState());
+  (void)Deliver(Bird, track->MoveInBird(Bird->ID, Bird->visual->Position()), State(), NextState());
 }
 
 // After a restart the runner resumes at its saved position, angle and lap state.

@@ -1,7 +1,6 @@
 #pragma once
 // Going onto the track: the look goes, the ghost shows, and once the runner exists the
 // bird is running.
-#include "engine/core/Math.h"
 #include "game/birds/states/ABirdState.h"
 
 namespace game {
@@ -15,7 +14,6 @@ class CommonStartRun : public ABirdState {
 
  protected:
   void SetBirdFlyFromSave();
-  engine::Vec3 dropAt_;
 };
 
 }  // namespace game
