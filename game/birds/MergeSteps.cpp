@@ -53,6 +53,20 @@ void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place
   PlayerDataSystem::Instance().SetPlaceStateForBird(targetPlace.PlaceID, nextID, false, true);
 }
 
+engine::RoutineHandle MergeSteps::StartFuse(Bird* bird, const std::string& nextID, eBirdState nextState, float f) {
+  return engine::Engine::Current()->scheduler.Start(RunMerge(bird, nextID, nextState, f));
+}
+
+// The fuse ends the merging state itself in its last step; stopping it from there is
+// harmless.
+void MergeSteps::StopFuse(engine::RoutineHandle fuse) { engine::Engine::Current()->scheduler.Cancel(fuse); }
+
+std::string MergeSteps::NextOf(const std::string& id) {
+  const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>();
+  if (!birds) engine::Log::Error("table BirdTable is not loaded");
+  return birds ? birds->Next(id) : std::string();
+}
+
 engine::Async<void> MergeSteps::RunMerge(Bird* bird, std::string nextID, eBirdState nextState, float f) {
   engine::TweenSystem& tweens = engine::Engine::Current()->tweens;
   engine::SceneObject& left = bird->leftCopy->Object();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/sched/Async.h"
+#include "engine/sched/Scheduler.h"
 #include "game/birds/eBirdState.h"
 
 namespace game {
@@ -23,6 +24,11 @@ class MergeSteps {
   static void TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID);
   // The fuse: the two copies part, shake and close, then the new bird stands there.
   static engine::Async<void> RunMerge(Bird* bird, std::string nextID, eBirdState nextState, float fuseTime);
+  // RunMerge as a routine of the scheduler; its handle ends it early.
+  static engine::RoutineHandle StartFuse(Bird* bird, const std::string& nextID, eBirdState nextState, float fuseTime);
+  static void StopFuse(engine::RoutineHandle fuse);
+  // The next bird of the chain, or "" (logged) without the bird table.
+  static std::string NextOf(const std::string& id);
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/birds/states/ABirdState.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
 #include "game/birds/Bird.h"
+#include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
@@ -34,6 +37,27 @@ bool ABirdState::IsHighestBird() const { return PlayerDataSystem::Instance().IsM
 
 void ABirdState::SetDragging(bool held) {
   if (GameSystem::HasInstance()) GameSystem::Instance()->IsDragHouse = held;
+}
+
+void ABirdState::ShowHeld() {
+  Bird->sortingGroup->SetEnabled(true);
+  Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("DragBird");
+  if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Bird->ID, Bird->Place);
+  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->ShowRemovePlace();
+}
+
+void ABirdState::FollowFinger(engine::PointerEventData& e) {
+  Bird->DragMove(e);
+  if (PlaceGroup* board = Board()) board->ShowPlaceMergeTips(*Bird);
+  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->SwitchLightRemove(*Bird->hitArea);
+}
+
+void ABirdState::EndHeld() {
+  Bird->sortingGroup->SetEnabled(true);
+  Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("Bird");
+  if (PlaceGroup* board = Board()) board->HidePlaceTips();
+  SetDragging(false);
+  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->IdleRemoveBucket();
 }
 
 bool ABirdState::IsDragging() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }

@@ -42,6 +42,11 @@ class ABirdState : public IState {
   bool IsHighestBird() const;
   static void SetDragging(bool held);
   static bool IsDragging();
+  // What every held bird does: drawn above the others, the places it could merge with
+  // lit, the sell area answering (not for the highest bird); and the undoing of it.
+  void ShowHeld();
+  void FollowFinger(engine::PointerEventData& e);
+  void EndHeld();
 };
 
 // The neutral state: reports None and ignores everything.

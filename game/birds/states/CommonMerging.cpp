@@ -1,19 +1,16 @@
 #include "game/birds/states/CommonMerging.h"
 
-#include "engine/Engine.h"
 #include "game/birds/Bird.h"
 #include "game/birds/MergeSteps.h"
 #include "game/board/Place.h"
-#include "game/tables/BirdTable.h"
 
 namespace game {
 
 void CommonMerging::Perform() {
   game::Bird* target = Place->Bird;
   game::Place* placeOld = Bird->Place;
-  const BirdTable* birds = Birds();
-  if (!birds || !target) return;
-  NextID = birds->Next(Bird->ID);
+  NextID = MergeSteps::NextOf(Bird->ID);
+  if (NextID.empty() || !target) return;
   CheckNewBird();
   MergeingBird(target, placeOld);
 }
@@ -29,10 +26,9 @@ void CommonMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
 }
 
 void CommonMerging::RunMerge(eBirdState nextState) {
-  fuse_ = engine::Engine::Current()->scheduler.Start(MergeSteps::RunMerge(Bird, NextID, nextState, FuseTweenTime));
+  fuse_ = MergeSteps::StartFuse(Bird, NextID, nextState, FuseTweenTime);
 }
 
-// The fuse ends the state itself in its last step; cancelling from there is harmless.
-void CommonMerging::StateEnd() { engine::Engine::Current()->scheduler.Cancel(fuse_); }
+void CommonMerging::StateEnd() { MergeSteps::StopFuse(fuse_); }
 
 }  // namespace game

@@ -1,10 +1,8 @@
 #include "game/birds/states/CommonRunMerging.h"
 
-#include "engine/Engine.h"
 #include "game/birds/Bird.h"
 #include "game/birds/MergeSteps.h"
 #include "game/board/Place.h"
-#include "game/tables/BirdTable.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {
@@ -12,9 +10,8 @@ namespace game {
 void CommonRunMerging::Perform() {
   game::Bird* target = Place->Bird;
   game::Place* placeOld = Bird->Place;
-  const BirdTable* birds = Birds();
-  if (!birds || !target) return;
-  NextID = birds->Next(Bird->ID);
+  NextID = MergeSteps::NextOf(Bird->ID);
+  if (NextID.empty() || !target) return;
   CheckNewBird();
   MergeingBird(target, placeOld);
 }
@@ -30,9 +27,9 @@ void CommonRunMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
 }
 
 void CommonRunMerging::RunMerge(eBirdState nextState) {
-  fuse_ = engine::Engine::Current()->scheduler.Start(MergeSteps::RunMerge(Bird, NextID, nextState, FuseTweenTime));
+  fuse_ = MergeSteps::StartFuse(Bird, NextID, nextState, FuseTweenTime);
 }
 
-void CommonRunMerging::StateEnd() { engine::Engine::Current()->scheduler.Cancel(fuse_); }
+void CommonRunMerging::StateEnd() { MergeSteps::StopFuse(fuse_); }
 
 }  // namespace game
