@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/GameScenes.h"
@@ -12,6 +13,7 @@
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/tables/BirdTable.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace {
@@ -100,6 +102,45 @@ TEST_F(BoardTest, TheDropTargetIsTheNearestTouchedPlaceAndTheEarlierOnATie) {
   EXPECT_EQ(drop(-1.5f, 3.6f), board->Places[2]);  // edges just touch
   EXPECT_EQ(drop(-1.5f, 3.61f), nullptr);
   EXPECT_EQ(drop(5, 5), nullptr);
+}
+
+// A stuck board (no free place, no merge left) is what the sell area and the sale lesson
+// watch for; the lowest bird is the one the lesson points at.
+TEST_F(BoardTest, StuckBoardAndLowestBird) {
+  PlaceGroup* board = Board(1);
+  (void)ResourceStation::Instance().LoadJson<BirdTable>();  // the preload's part
+  Tick();
+  std::vector<std::unique_ptr<engine::SceneObject>> birds;
+  const auto fill = [&](std::vector<const char*> ids) {
+    birds.clear();
+    for (size_t i = 0; i < board->Places.size(); ++i) {
+      Place* p = board->Places[i];
+      p->Bird = nullptr;
+      if (i >= ids.size() || !ids[i]) continue;
+      birds.push_back(BuildBirdTemplate());
+      p->Bird = birds.back()->GetComponent<Bird>();
+      p->Bird->ID = ids[i];
+    }
+  };
+  struct Case {
+    std::vector<const char*> ids;
+    bool full, allDifferent;
+    int lowest;  // index of the place with the lowest bird, -1 for none
+  };
+  const Case cases[] = {
+      {{"Bird1_3", "Bird1_1", "Bird1_2", "Bird1_4"}, true, true, 1},
+      {{"Bird1_3", "Bird1_2", "Bird1_2", "Bird1_4"}, true, false, 1},  // two alike: the earlier of the lowest
+      {{"Bird1_3", nullptr, "Bird1_2", "Bird1_4"}, false, false, 2},
+      {{}, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    fill(c.ids);
+    EXPECT_EQ(board->IsFull(), c.full) << c.ids.size();
+    EXPECT_EQ(board->IsAllDifferent(), c.allDifferent);
+    Place* lowest = board->GetPlaceWithMinimumBird();
+    EXPECT_EQ(lowest ? lowest->PlaceID : -1, c.lowest);
+  }
+  for (Place* p : board->Places) p->Bird = nullptr;
 }
 
 }  // namespace
