@@ -55,6 +55,12 @@ void DumpTips(nlohmann::json& out) {
     }
   out["tips"] = std::move(tips);
   out["featureTip"] = tutorial.featureTip;
+  out["currentTip"] = game::FeatureTipNames(tutorial.CurrentTip());
+  const engine::Vec3 at = tutorial.FingerPosition();
+  out["finger"] = {{"visible", tutorial.FingerVisible()},
+                   {"x", Round3(at.x)},
+                   {"y", Round3(at.y)},
+                   {"state", tutorial.FingerState()}};
 }
 
 }  // namespace

@@ -19,23 +19,30 @@
 #include "game/birds/states/BirdStateRunning.h"
 #include "game/birds/states/BirdStateSell.h"
 #include "game/birds/states/BirdStateStartRun.h"
-#include "game/birds/states/TutorialStandInState.h"
+#include "game/birds/states/TutorialCheckBird.h"
+#include "game/birds/states/TutorialCheckPlace.h"
+#include "game/birds/states/TutorialDrag.h"
+#include "game/birds/states/TutorialEndRun.h"
+#include "game/birds/states/TutorialIdle.h"
+#include "game/birds/states/TutorialMerging.h"
+#include "game/birds/states/TutorialMoveToPlace.h"
+#include "game/birds/states/TutorialRecoverRun.h"
+#include "game/birds/states/TutorialRunCheckBird.h"
+#include "game/birds/states/TutorialRunCheckPlace.h"
+#include "game/birds/states/TutorialRunDrag.h"
+#include "game/birds/states/TutorialRunMerging.h"
+#include "game/birds/states/TutorialRunMoveToPlace.h"
+#include "game/birds/states/TutorialRunning.h"
+#include "game/birds/states/TutorialStartRun.h"
 #include "game/tutorial/TutorialSystem.h"
 
 namespace game {
 
 BirdStateContext::BirdStateContext(game::Bird* bird) : Bird(bird) { Enter(std::make_unique<game::BirdState>(bird)); }
 
-namespace {
-bool IsTutorial(eBirdState s) {
-  return int(s) >= int(eBirdState::TutorialIdle) && int(s) <= int(eBirdState::TutorialEndRun);
-}
-}  // namespace
-
 std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
   game::Bird* b = Bird;
   if (TakesPlace(s)) return std::make_unique<game::BirdState>(b);
-  if (IsTutorial(s)) return std::make_unique<TutorialStandInState>(b, s);
   switch (s) {
     case eBirdState::Idle: return std::make_unique<BirdStateIdle>(b);
     case eBirdState::Drag: return std::make_unique<BirdStateDrag>(b);
@@ -50,6 +57,17 @@ std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
     case eBirdState::RunMoveToPlace: return std::make_unique<BirdStateRunMoveToPlace>(b);
     case eBirdState::RunSell: return std::make_unique<BirdStateRunSell>(b);
     case eBirdState::EndRun: return std::make_unique<BirdStateEndRun>(b);
+    case eBirdState::TutorialIdle: return std::make_unique<TutorialIdle>(b);
+    case eBirdState::TutorialDrag: return std::make_unique<TutorialDrag>(b);
+    case eBirdState::TutorialCheckPlace: return std::make_unique<TutorialCheckPlace>(b);
+    case eBirdState::TutorialMoveToPlace: return std::make_unique<TutorialMoveToPlace>(b);
+    case eBirdState::TutorialStartRun: return std::make_unique<TutorialStartRun>(b);
+    case eBirdState::TutorialRecoverRun: return std::make_unique<TutorialRecoverRun>(b);
+    case eBirdState::TutorialRunning: return std::make_unique<TutorialRunning>(b);
+    case eBirdState::TutorialRunDrag: return std::make_unique<TutorialRunDrag>(b);
+    case eBirdState::TutorialRunCheckPlace: return std::make_unique<TutorialRunCheckPlace>(b);
+    case eBirdState::TutorialRunMoveToPlace: return std::make_unique<TutorialRunMoveToPlace>(b);
+    case eBirdState::TutorialEndRun: return std::make_unique<TutorialEndRun>(b);
     default: return std::make_unique<game::BirdState>(b);
   }
 }
@@ -57,13 +75,16 @@ std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
 std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* place) {
   game::Bird* b = Bird;
   if (!TakesPlace(s) || !place) return std::make_unique<game::BirdState>(b);
-  if (IsTutorial(s)) return std::make_unique<TutorialStandInState>(b, s);
   switch (s) {
     case eBirdState::CheckBox: return std::make_unique<BirdStateCheckBox>(b, place);
     case eBirdState::CheckBird: return std::make_unique<BirdStateCheckBird>(b, place);
     case eBirdState::Merging: return std::make_unique<BirdStateMerging>(b, place);
     case eBirdState::RunCheckBird: return std::make_unique<BirdStateRunCheckBird>(b, place);
     case eBirdState::RunMerging: return std::make_unique<BirdStateRunMerging>(b, place);
+    case eBirdState::TutorialCheckBird: return std::make_unique<TutorialCheckBird>(b, place);
+    case eBirdState::TutorialMerging: return std::make_unique<TutorialMerging>(b, place);
+    case eBirdState::TutorialRunCheckBird: return std::make_unique<TutorialRunCheckBird>(b, place);
+    case eBirdState::TutorialRunMerging: return std::make_unique<TutorialRunMerging>(b, place);
     default: return std::make_unique<game::BirdState>(b);
   }
 }

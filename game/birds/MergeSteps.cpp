@@ -22,8 +22,10 @@ namespace game {
 void MergeSteps::CheckNewBird(const std::string& nextID) {
   PlayerDataSystem& players = PlayerDataSystem::Instance();
   if (!players.HaveBird(nextID)) {
-    // The popup queue arrives with the popups; until then the request is written down.
+    // The popup queue arrives with the popups; until then the request is written down and
+    // the popup counts as closed half a second later, which lets the tutorial go on.
     engine::Log::Info("popup NewBird requested for " + nextID);
+    (void)Common::Timer(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
     if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)

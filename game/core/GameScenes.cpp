@@ -14,6 +14,7 @@
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/track/MoneyEarn.h"
+#include "game/tutorial/FingerTemplate.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/hud/CanvasMain.h"
 
@@ -46,6 +47,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "BirdFly"), BuildBirdFlyTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Bird"), BuildBirdTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

@@ -11,6 +11,7 @@
 #include "game/economy/ValueSystem.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 
@@ -47,6 +48,8 @@ engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
   co_await engine::NextFrame{};
   self->Init();
   co_await engine::NextFrame{};
+  TutorialSystem::Instance().ActiveTipTask();
+  TutorialSystem::Instance().ActivePollingTask();
   co_await engine::NextFrame{};
   self->NotifyEnd();
   self->started_ = true;

@@ -23,6 +23,7 @@
 #include "game/track/states/BirdFlyStateStraightDown.h"
 #include "game/track/states/BirdFlyStateStraightUp.h"
 #include "game/track/states/BirdFlyStateUpperCircle.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -101,6 +102,8 @@ void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
     ++laps;
     // Fire and forget: the tables are cached, so the lap pays at once.
     (void)PayLap(this);
+    // A second later the tutorial may go on (its next step waits for the first lap).
+    (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
   });
 }
 

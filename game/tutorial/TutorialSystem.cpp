@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "game/board/BirdCloner.h"
+#include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
 #include "game/core/GameSystem.h"
@@ -35,18 +37,26 @@ constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
     {Sale, "Sale"},
 };
 
-void RefreshHudButtons() {
+}  // namespace
+
+static void RefreshHudButtons() {
   if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)
     GameSystem::Instance()->canvasMain->ActiveButtons();
 }
-
-}  // namespace
 
 std::string FeatureTipNames(int tips) {
   std::string out;
   for (const auto& [bit, name] : kTipNames)
     if (tips & bit) out += (out.empty() ? "" : ", ") + std::string(name);
   return out.empty() ? "None" : out;
+}
+
+TutorialSystem::~TutorialSystem() {
+  if (auto* e = engine::Engine::Current())
+    for (engine::RoutineHandle h : {TrackDemoHandle, MergeDemoHandle, drag2Wheel, dragToSale, countdown_})
+      e->scheduler.Cancel(h);
+  disposable.Dispose();
+  actionDelay_.Dispose();
 }
 
 TutorialSystem::TutorialSystem() {
@@ -62,6 +72,7 @@ void TutorialSystem::Initialize(const PlayerData& playerData) {
   tiroStep = playerData.TutorialStep;
   featureTip = playerData.FeatureTip;
   // The idle hint and the sale lesson are the two built-in background actions.
+  SetPolling(RunCountGE2, [this] { CheckCountDownIdleToTip(); });
   SetPolling(Sale, [this] { CheckTipSale(); });
   for (const auto& [bit, name] : kTipNames)
     if (HadTip(bit)) Remove(tipSequence, bit), Remove(pollingTips, bit);
@@ -104,16 +115,25 @@ void TutorialSystem::AfterTouch(eFeatureTip tip) {
   switch (tip) {
     case ClickBuy1st:
     case NewBox:
-    case OpenBox: ActiveTipTask(); break;
+    case OpenBox:
+      SetFinger(false);
+      ActiveTipTask();
+      break;
     case ClickBuy2nd:
+      SetFinger(false);
       RefreshHudButtons();
       ActiveTipTask();
       break;
+    case DragToMerge1:
+    case DragToTrack1:
+    case DragToMerge2:
+    case OpenShop: SetFinger(false); break;
     case DragToTrack2:
       if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
         GameSystem::Instance()->birdCloner->SetState(eBirdClonerState::Wait);
       RefreshHudButtons();
       break;
+    case Sale: EndSaleLesson(); break;
     default: break;
   }
 }
@@ -137,8 +157,32 @@ void TutorialSystem::CheckNewBirdTip(const std::string& id) {
 void TutorialSystem::ActiveTipTask() {
   if (tipSequence.empty()) return;
   // Copied: the action may touch the tip and so remove its own entry.
+  const eFeatureTip tip = tipSequence.front().first;
   Action action = tipSequence.front().second;
   if (action) action();
+  if (tip == DragToMerge1 || tip == DragToMerge2) StartMergeDemo();
+  if (tip == DragToTrack1 || tip == DragToTrack2) {
+    const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+    const Place* first = nullptr;
+    for (const Place* p : board ? board->Places : std::vector<Place*>{})
+      if (!first && p->HasBird()) first = p;
+    if (first) StartTrackDemo(tip, first->Object().Position() + engine::Vec3{1, 0, 0});
+  }
+}
+
+void TutorialSystem::CloseNewBirdCheck() {
+  ActiveTipTask();
+  ActivePollingTask();
+  CheckTipReward();
+}
+
+void TutorialSystem::CheckTipReward() {
+  if (HadTip(BirdLv7)) return RefreshHudButtons();
+  if (HadTip(BirdLv6)) {
+    RefreshHudButtons();
+    return ActiveTipTask();
+  }
+  if (HadTip(BirdLv5) || HadTip(BirdLv4)) RefreshHudButtons();
 }
 
 void TutorialSystem::ActivePollingTask() {
@@ -146,15 +190,6 @@ void TutorialSystem::ActivePollingTask() {
   for (const auto& [tip, action] : pollingTips)
     if (action) actions.push_back(action);
   for (const Action& a : actions) a();
-}
-
-// With the sale learned, a stuck board makes the bucket pulse. The guided sale lesson for
-// a player who has not sold yet joins with the guided tutorial.
-void TutorialSystem::CheckTipSale() {
-  if (!HadTip(Sale)) return;
-  if (!GameSystem::HasInstance() || !GameSystem::Instance()->placeGroup) return;
-  GameSystem& game = *GameSystem::Instance();
-  if (game.placeGroup->IsAllDifferent() && game.sellGroup) game.sellGroup->SellAnimator(true);
 }
 
 }  // namespace game

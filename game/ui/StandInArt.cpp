@@ -134,3 +134,32 @@ std::shared_ptr<engine::Sprite> StandInBucket(int size) {
 }
 
 }  // namespace game
+
+namespace game {
+
+std::shared_ptr<engine::Sprite> StandInFinger(int size) {
+  engine::PixelImage img(size, size);
+  const float s = float(size);
+  const engine::Color skin = engine::Color::Rgba8(255, 224, 189), ink = engine::Color::Rgba8(60, 50, 60);
+  // The index finger runs from its tip near the top-left corner down to the fist at the
+  // lower right (pixel rows grow downwards).
+  const float tipX = s * 0.16f, tipY = s * 0.12f, baseX = s * 0.58f, baseY = s * 0.55f;
+  const float lx = baseX - tipX, ly = baseY - tipY, length = std::hypot(lx, ly);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
+      uint8_t* p = img.At(x, y);
+      const float t = std::clamp(((fx - tipX) * lx + (fy - tipY) * ly) / (length * length), 0.0f, 1.0f);
+      const float finger = std::hypot(fx - (tipX + lx * t), fy - (tipY + ly * t)) - s * 0.075f;
+      const float fist = Ellipse(fx, fy, s * 0.68f, s * 0.68f, s * 0.24f, s * 0.2f);
+      const float hand = std::min(finger, fist);
+      Blend(p, ink, hand - 3);
+      Blend(p, skin, hand + 1);
+    }
+  auto sprite = ToSprite(img, size);
+  // The object's position is the hand; the fingertip points up and to the left of it.
+  sprite->pivot = {0.72f, 0.3f};
+  return sprite;
+}
+
+}  // namespace game

@@ -28,3 +28,9 @@ namespace game {
 // The sell bucket: a gold pail with a coin mark, `size` pixels.
 std::shared_ptr<engine::Sprite> StandInBucket(int size);
 }  // namespace game
+
+namespace game {
+// A pointing hand, `size` pixels: its pivot is the hand, the fingertip is up and to the
+// left of it.
+std::shared_ptr<engine::Sprite> StandInFinger(int size);
+}  // namespace game

@@ -39,25 +39,25 @@ void ABirdState::SetDragging(bool held) {
   if (GameSystem::HasInstance()) GameSystem::Instance()->IsDragHouse = held;
 }
 
-void ABirdState::ShowHeld() {
+void ABirdState::ShowHeld(bool withSellArea) {
   Bird->sortingGroup->SetEnabled(true);
   Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("DragBird");
   if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Bird->ID, Bird->Place);
-  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->ShowRemovePlace();
+  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->ShowRemovePlace();
 }
 
-void ABirdState::FollowFinger(engine::PointerEventData& e) {
+void ABirdState::FollowFinger(engine::PointerEventData& e, bool withSellArea) {
   Bird->DragMove(e);
   if (PlaceGroup* board = Board()) board->ShowPlaceMergeTips(*Bird);
-  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->SwitchLightRemove(*Bird->hitArea);
+  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->SwitchLightRemove(*Bird->hitArea);
 }
 
-void ABirdState::EndHeld() {
+void ABirdState::EndHeld(bool withSellArea) {
   Bird->sortingGroup->SetEnabled(true);
   Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("Bird");
   if (PlaceGroup* board = Board()) board->HidePlaceTips();
   SetDragging(false);
-  if (SellGroup* sell = SellArea(); sell && !IsHighestBird()) sell->IdleRemoveBucket();
+  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->IdleRemoveBucket();
 }
 
 bool ABirdState::IsDragging() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }

@@ -44,9 +44,9 @@ class ABirdState : public IState {
   static bool IsDragging();
   // What every held bird does: drawn above the others, the places it could merge with
   // lit, the sell area answering (not for the highest bird); and the undoing of it.
-  void ShowHeld();
-  void FollowFinger(engine::PointerEventData& e);
-  void EndHeld();
+  void ShowHeld(bool withSellArea = true);
+  void FollowFinger(engine::PointerEventData& e, bool withSellArea = true);
+  void EndHeld(bool withSellArea = true);
 };
 
 // The neutral state: reports None and ignores everything.

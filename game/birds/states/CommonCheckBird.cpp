@@ -6,12 +6,6 @@
 
 namespace game {
 
-namespace {
-bool IsIdleOrRunning(eBirdState s) {
-  return s == eBirdState::Idle || s == eBirdState::Running || s == eBirdState::TutorialRunning;
-}
-}  // namespace
-
 void CommonCheckBird::Check(eBirdState idle) {
   game::Bird* other = Place->Bird;
   game::Place* placeOld = Bird->Place;
@@ -21,7 +15,7 @@ void CommonCheckBird::Check(eBirdState idle) {
   }
   const BirdTable* birds = Birds();
   if (!birds) return Bird->SetState(HomeState());
-  if (birds->Next(Bird->ID) == BirdTable::NoNext || !IsIdleOrRunning(other->GetNowState()))
+  if (birds->Next(Bird->ID) == BirdTable::NoNext || !TakesMerge(other->GetNowState()))
     return Bird->SetState(HomeState());
   Bird->SetState(MergeState(), Place);
 }

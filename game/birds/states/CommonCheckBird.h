@@ -16,6 +16,10 @@ class CommonCheckBird : public ABirdState {
  protected:
   virtual eBirdState HomeState() const { return eBirdState::MoveToPlace; }
   virtual eBirdState MergeState() const { return eBirdState::Merging; }
+  // Which states of an identical bird under the dropped one take a merge.
+  virtual bool TakesMerge(eBirdState other) const {
+    return other == eBirdState::Idle || other == eBirdState::Running || other == eBirdState::TutorialRunning;
+  }
 };
 
 }  // namespace game

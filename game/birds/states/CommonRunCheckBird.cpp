@@ -8,11 +8,13 @@ namespace game {
 
 void CommonRunCheckBird::Check() {
   game::Bird* other = Place->Bird;
-  if (other->ID != Bird->ID) return Bird->SetState(HomeState());
+  if (other->ID != Bird->ID) {
+    OtherKind(*other);
+    return Bird->SetState(HomeState());
+  }
   const BirdTable* birds = Birds();
-  const eBirdState s = other->GetNowState();
-  const bool ready = s == eBirdState::Idle || s == eBirdState::Running || s == eBirdState::TutorialRunning;
-  if (!birds || birds->Next(Bird->ID) == BirdTable::NoNext || !ready) return Bird->SetState(HomeState());
+  if (!birds || birds->Next(Bird->ID) == BirdTable::NoNext || !TakesMerge(other->GetNowState()))
+    return Bird->SetState(HomeState());
   Bird->SetState(MergeState(), Place);
 }
 

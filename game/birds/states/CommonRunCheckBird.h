@@ -16,6 +16,11 @@ class CommonRunCheckBird : public ABirdState {
  protected:
   virtual eBirdState HomeState() const { return eBirdState::RunMoveToPlace; }
   virtual eBirdState MergeState() const { return eBirdState::RunMerging; }
+  virtual bool TakesMerge(eBirdState other) const {
+    return other == eBirdState::Idle || other == eBirdState::Running || other == eBirdState::TutorialRunning;
+  }
+  // A ghost over a bird of another kind.
+  virtual void OtherKind(const game::Bird&) {}
 };
 
 }  // namespace game

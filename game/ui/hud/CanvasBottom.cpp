@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/BirdCloner.h"
+#include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
 #include "game/core/GameSystem.h"
@@ -18,6 +19,7 @@
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/hud/MainBtmNormalState.h"
+#include "game/ui/hud/MainBtmTutorialState.h"
 
 namespace game {
 
@@ -49,13 +51,21 @@ void CanvasBottom::Start() {
   SetTutroial();
 }
 
-// The tutorial's buy state and its tap hints come with the guided tutorial; until then a
-// game before the end of the tutorial gets the bar's do-nothing state.
 void CanvasBottom::SetTutroial() {
-  if (TutorialSystem::Instance().HadTip(DragToTrack2))
+  TutorialSystem& tutorial = TutorialSystem::Instance();
+  if (tutorial.HadTip(DragToTrack2)) {
     SetState(std::make_unique<MainBtmNormalState>(this));
-  else
-    SetState(std::make_unique<game::CanvasBottomState>(this));
+  } else {
+    for (eFeatureTip tip : {ClickBuy1st, ClickBuy2nd})
+      tutorial.SetAction(tip, [this, tip] {
+        TutorialSystem::Instance().ShowTip(tip, BuyButtonPos() + engine::Vec3{1.5f, -1, 0});
+      });
+    SetState(std::make_unique<MainBtmTutorialState>(this));
+  }
+  tutorial.SetPolling(OpenShop, [this] {
+    TutorialSystem& t = TutorialSystem::Instance();
+    if (t.HadTip(BirdLv6)) t.ShowTip(OpenShop, ShopButtonPos() + engine::Vec3{1, -1, 0});
+  });
 }
 
 void CanvasBottom::Init() {
@@ -116,6 +126,24 @@ void CanvasBottom::BuyLvMin() {
   (void)CountBuy(this);
   values.MinusMoney(MinLvCost);
   (void)RefreshMinLvCost();
+}
+
+bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
+  if (ValueSystem::Instance().Money() < MinLvCost) return false;
+  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (!board || board->Places.size() < 3 || (board->Places[2]->HasBird() && board->Places[1]->HasBird())) return false;
+  (void)TutorialBuy(this, placeIndex);
+  return true;
+}
+
+engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex) {
+  const BigFloat price = self->MinLvCost;
+  const std::string id = co_await self->DEFAULT_BUY_BIRD();
+  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
+    GameSystem::Instance()->birdCloner->TutorialCloneBird(id, placeIndex);
+  PlayerDataSystem::Instance().AddBirdBuyStateTimes(id);
+  ValueSystem::Instance().MinusMoney(price);
+  co_await self->RefreshMinLvCost();
 }
 
 engine::Async<void> CanvasBottom::CountBuy(CanvasBottom* self) {

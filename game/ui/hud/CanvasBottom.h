@@ -31,6 +31,9 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   engine::Async<std::string> DEFAULT_BUY_BIRD();
   engine::Async<void> RefreshMinLvCost();
   void BuyLvMin();
+  // A tutorial buy onto the tutorial places; false (and nothing taken) without the money
+  // or without a free tutorial place.
+  bool BuyLvMinTutorial(int placeIndex);
   void RefreshCanBuy();
   void SetState(std::unique_ptr<game::CanvasBottomState> state);
   engine::Vec3 BuyButtonPos() const;
@@ -50,6 +53,7 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   void Shop();
   void SetTutroial();
   static engine::Async<void> CountBuy(CanvasBottom* self);
+  static engine::Async<void> TutorialBuy(CanvasBottom* self, int placeIndex);
 };
 
 }  // namespace game

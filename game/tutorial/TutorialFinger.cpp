@@ -1,0 +1,262 @@
+// The guiding finger: tap hints, the drag demonstrations, the idle hint and the sale
+// lesson.
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/OverlaySprite.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/birds/Bird.h"
+#include "game/board/Place.h"
+#include "game/board/PlaceGroup.h"
+#include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
+#include "game/economy/ValueSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/track/BirdFlyGroup.h"
+#include "game/tutorial/FingerTemplate.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/ui/StandInArt.h"
+
+namespace game {
+
+namespace {
+
+// Far off screen until it is first shown.
+constexpr engine::Vec3 kParked{100000, 0, 0};
+
+PlaceGroup* Board() { return GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr; }
+BirdFlyGroup* Track() { return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr; }
+SellGroup* SellArea() { return GameSystem::HasInstance() ? GameSystem::Instance()->sellGroup : nullptr; }
+
+engine::Vec3 TrackTarget() {
+  const BirdFlyGroup* track = Track();
+  return track ? track->FingerPos() + engine::Vec3{0.5f, 1, 0} : engine::Vec3{};
+}
+
+engine::Scheduler& Routines() { return engine::Engine::Current()->scheduler; }
+
+}  // namespace
+
+bool TutorialSystem::CheckFinger() {
+  if (finger_) return true;
+  auto* e = engine::Engine::Current();
+  if (!e || !e->scenes.ActiveScene()) return false;
+  engine::Async<engine::Animator*> load =
+      ResourceStation::Instance().Load<engine::Animator>(eBundle::Tutorial, "FingerClick", nullptr);
+  if (!load.IsDone()) return false;  // preloaded, so this does not happen in play
+  fingerAnimator_ = load.Value();
+  finger_ = &fingerAnimator_->Object();
+  finger_->SetPosition(kParked);
+  finger_->SetActive(false);
+  return true;
+}
+
+bool TutorialSystem::FingerVisible() const { return finger_ && finger_->ActiveSelf(); }
+engine::Vec3 TutorialSystem::FingerPosition() const { return finger_ ? finger_->Position() : kParked; }
+std::string TutorialSystem::FingerState() const { return fingerAnimator_ ? fingerAnimator_->CurrentState() : ""; }
+
+void TutorialSystem::PlayFinger(const char* state) {
+  if (fingerAnimator_ && !fingerAnimator_->IsName(state)) fingerAnimator_->Play(state);
+}
+
+void TutorialSystem::SetFinger(bool show, engine::Vec3 pos) {
+  disposable.Dispose();
+  if (!show) {
+    if (finger_) finger_->SetActive(false);
+    return;
+  }
+  if (!CheckFinger()) return;
+  disposable = Common::Timer(DELAY_SHOW, [this, pos] {
+    finger_->SetPosition({pos.x, pos.y, 0});
+    finger_->SetActive(true);
+    PlayFinger("Click");
+  });
+}
+
+void TutorialSystem::ShowTip(eFeatureTip tip, engine::Vec3 pos, Action action) {
+  if (HadTip(tip)) return;
+  SetFinger(true, pos);
+  actionDelay_.Dispose();
+  if (action) actionDelay_ = Common::Timer(DELAY_SHOW, std::move(action));
+}
+
+// Runs until the tip is had: from start to end at speed units per fixed step, a pause,
+// back to the start, again.
+engine::Async<void> TutorialSystem::FingerMoving(TutorialSystem* self, engine::Vec3 start, engine::Vec3 end,
+                                                 eFeatureTip tip, float speed) {
+  if (!self->CheckFinger()) co_return;
+  engine::SceneObject* finger = self->finger_;
+  finger->SetPosition({start.x, start.y, 0});
+  self->dragStartPos = start;
+  co_await engine::WaitRealtime{0.5f};
+  finger->SetActive(true);
+  self->PlayFinger("Drag");
+  const float step = speed * engine::FrameClock::kFixedDeltaTime;
+  for (;;) {
+    if (self->HadTip(tip)) {
+      self->SetFinger(false);
+      co_return;
+    }
+    const engine::Vec3 at = finger->Position();
+    const float dx = end.x - at.x, dy = end.y - at.y, left = std::hypot(dx, dy);
+    if (left <= 1e-4f) {
+      co_await engine::WaitRealtime{0.5f};
+      finger->SetPosition({self->dragStartPos.x, self->dragStartPos.y, 0});
+      co_await engine::WaitRealtime{0.1f};
+      continue;
+    }
+    const float k = std::min(1.0f, step / left);
+    finger->SetPosition({at.x + dx * k, at.y + dy * k, 0});
+    co_await engine::NextFrame{};
+  }
+}
+
+void TutorialSystem::StopDemos() {
+  Routines().Cancel(TrackDemoHandle);
+  Routines().Cancel(MergeDemoHandle);
+}
+
+void TutorialSystem::StartMergeDemo() {
+  const PlaceGroup* board = Board();
+  if (!board || board->Places.size() <= size_t(PLACE_1st_IDX)) return;
+  StopDemos();
+  const engine::Vec3 from = board->Places[PLACE_1st_IDX]->Object().Position() + engine::Vec3{1, 0, 0};
+  const engine::Vec3 to = board->Places[PLACE_2nd_IDX]->Object().Position() + engine::Vec3{1, 0, 0};
+  MergeDemoHandle = Routines().Start(FingerMoving(this, from, to, CurrentTip(), SPEED_MERGE));
+}
+
+void TutorialSystem::StartTrackDemo(eFeatureTip tip, engine::Vec3 from) {
+  StopDemos();
+  TrackDemoHandle = Routines().Start(FingerMoving(this, from, TrackTarget(), tip, SPEED_WHEEL));
+}
+
+// A press on a bird: the idle hint stops and its countdown starts again.
+void TutorialSystem::DisposeDragTip() {
+  if (Routines().IsRunning(drag2Wheel)) {
+    Routines().Cancel(drag2Wheel);
+    SetFinger(false);
+  }
+  cdIng = IDLE_CD;
+}
+
+void TutorialSystem::CheckCountDownIdleToTip() {
+  if (!ValueSystem::HasInstance() || ValueSystem::Instance().Level() <= 1) return;
+  if (cdIng != IDLE_CD || Routines().IsRunning(countdown_)) return;
+  countdown_ = Routines().Start(CountDownIdle(this));
+}
+
+// On fixed steps: eight seconds without a press on a bird while an idle bird stands on
+// the board show the drag to the track, until two birds run at once.
+engine::Async<void> TutorialSystem::CountDownIdle(TutorialSystem* self) {
+  self->cdIng = IDLE_CD;
+  for (;;) {
+    co_await engine::WaitFixedStep{};
+    if (self->HadTip(RunCountGE2)) co_return;
+    self->cdIng -= engine::FrameClock::kFixedDeltaTime;
+    if (self->cdIng > 0) continue;
+    const PlaceGroup* board = Board();
+    if (board && board->HasAnyIdleBird() && !Routines().IsRunning(self->drag2Wheel)) {
+      const engine::Vec3 from = board->MaxrBirdFinger_Position() + engine::Vec3{0.5f, 1, 0};
+      self->drag2Wheel = Routines().Start(FingerMoving(self, from, TrackTarget(), RunCountGE2, SPEED_WHEEL));
+    }
+    self->cdIng = IDLE_CD;
+  }
+}
+
+// --- The sale lesson ---------------------------------------------------------------------
+
+bool TutorialSystem::IsTeachingSale() const {
+  const auto* e = engine::Engine::Current();
+  return e && e->scheduler.IsRunning(dragToSale);
+}
+
+// With the sale learned, a stuck board makes the bucket pulse; before, a stuck board
+// starts the lesson: every bird into its tutorial state and the finger from the lowest
+// bird to the bucket.
+void TutorialSystem::CheckTipSale() {
+  PlaceGroup* board = Board();
+  if (!board || !board->IsAllDifferent()) return;
+  SellGroup* sell = SellArea();
+  if (HadTip(Sale)) {
+    if (sell) sell->SellAnimator(true);
+    return;
+  }
+  if (IsTeachingSale()) return;
+  Place* place = board->GetPlaceWithMinimumBird();
+  if (!place) return;
+  board->ChangeAllBirdState();
+  StartSaleLesson(place->Bird);
+  if (sell) sell->SellAnimator(true);
+  if (birdToBeSlaughtered && birdToBeSlaughtered->GetNowState() == eBirdState::TutorialRunning)
+    birdToBeSlaughtered->SetState(eBirdState::TutorialEndRun);
+}
+
+void TutorialSystem::StartSaleLesson(Bird* bird) {
+  birdToBeSlaughtered = bird;
+  Routines().Cancel(dragToSale);
+  const SellGroup* sell = SellArea();
+  if (!bird || !bird->Place || !sell) return;
+  dragToSale = Routines().Start(FingerMoving(this, bird->Place->Finger_Position(), sell->SellPos(), Sale, SPEED_SALE));
+}
+
+void TutorialSystem::ResetTutoriaIdleBird(Bird* bird) {
+  const PlaceGroup* board = Board();
+  Place* place = board ? board->GetPlaceWithMinimumIdleBird() : nullptr;
+  if (!place) return;
+  if (bird == birdToBeSlaughtered && place->Bird == bird) return;
+  StartSaleLesson(place->Bird);
+}
+
+void TutorialSystem::EndSaleLesson() {
+  SetFinger(false);
+  birdToBeSlaughtered = nullptr;
+  Routines().Cancel(dragToSale);
+  if (PlaceGroup* board = Board()) board->UndoAllBirdState();
+  if (SellGroup* sell = SellArea()) sell->SellAnimator(false);
+}
+
+// --- The finger's stand-in look ----------------------------------------------------------
+
+namespace {
+
+constexpr const char* kFingerClips = R"({
+  "default": "Click",
+  "states": {
+    "Click": {"length": 0.8, "loop": true, "tracks": [
+      {"path": "Hand", "property": "scale", "keys": [[0, 1], [0.2, 0.82], [0.4, 1], [0.8, 1]]},
+      {"path": "Hand", "property": "position.y", "keys": [[0, 0], [0.2, 0.12], [0.4, 0], [0.8, 0]]}]},
+    "Drag": {"length": 1, "loop": true, "tracks": [
+      {"path": "Hand", "property": "scale", "keys": [[0, 0.86], [1, 0.86]]}]}
+  }})";
+
+}  // namespace
+
+std::unique_ptr<engine::SceneObject> BuildFingerTemplate() {
+  auto root = std::make_unique<engine::SceneObject>("FingerClick");
+  engine::SceneObject* hand = root->CreateChild("Hand");
+  auto* picture = hand->AddComponent<engine::SpriteRenderer>();
+  static std::weak_ptr<const engine::Sprite> shared;
+  std::shared_ptr<const engine::Sprite> sprite = shared.lock();
+  if (!sprite) shared = sprite = StandInFinger(160);
+  picture->sprite = sprite;
+  picture->sortingLayer = engine::SortingLayers::Order("Effect");
+  // The hand points at HUD buttons too: it is drawn above the HUD's canvas.
+  auto* overlay = hand->AddComponent<engine::OverlaySprite>();
+  overlay->target = picture;
+  auto* animator = root->AddComponent<engine::Animator>();
+  static std::weak_ptr<const engine::AnimatorController> clips;
+  std::shared_ptr<const engine::AnimatorController> controller = clips.lock();
+  if (!controller) {
+    auto made = std::make_shared<engine::AnimatorController>();
+    std::string error;
+    if (!made->Parse(kFingerClips, error)) engine::Log::Error("finger clips: " + error);
+    clips = controller = made;
+  }
+  animator->controller = controller;
+  return root;
+}
+
+}  // namespace game
