@@ -184,7 +184,12 @@ void TutorialSystem::CheckTipSale() {
     if (sell) sell->SellAnimator(true);
     return;
   }
-  if (IsTeachingSale()) return;
+  if (IsTeachingSale()) {
+    // The lesson may have started while the board was being restored, before the HUD set
+    // the bucket to rest: it keeps pulsing.
+    if (sell) sell->SellAnimator(true);
+    return;
+  }
   Place* place = board->GetPlaceWithMinimumBird();
   if (!place) return;
   board->ChangeAllBirdState();

@@ -43,7 +43,10 @@ void CommonStartRun::SetBirdFly() {
 void CommonStartRun::SetBirdFlyFromSave() {
   BirdFlyGroup* track = Track();
   if (!track) return;
-  const BirdFlySaveState saved = PlayerDataSystem::Instance().GetPlaceState(Bird->Place->PlaceID).BirdFlySaveState;
+  BirdFlySaveState saved = PlayerDataSystem::Instance().GetPlaceState(Bird->Place->PlaceID).BirdFlySaveState;
+  // A run the tutorial wrote has no lap state yet (the runner record is left as it was
+  // until the next full save): such a runner starts its entry flight where it was saved.
+  if (saved.State == eBirdFlyState::None) saved.State = eBirdFlyState::Ready;
   (void)Deliver(Bird, track->MoveInBird(Bird->ID, saved), State(), NextState());
 }
 
