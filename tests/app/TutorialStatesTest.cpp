@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "expect places.0.state == \"Idle\"\nexpect finger.visible == false\nexpect money == 1100"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// The tutorial buy button: a buy needs the money and a free tutorial place (place 2, then
+// place 1); without either nothing is taken and the tip waits.
+const std::string kTutorialPlacesTaken = PlaceRecords({{1, kBird}, {2, kBird}});
+INSTANTIATE_TEST_SUITE_P(
+    TutorialBuy, TutorialStatesTest,
+    ::testing::Values(SaveCase{"FirstBuyOntoPlaceTwo", 0, 1, "{}", "press ButtonBuyLvMin",
+                               "expect places.2.bird == \"Bird1_1\"\nexpect money == 900\n"
+                               "expect tips contains \"ClickBuy1st\""},
+                      SaveCase{"NoFreeTutorialPlace", 0, 1, kTutorialPlacesTaken.c_str(), "press ButtonBuyLvMin",
+                               "expect money == 1000\nexpect tips.length == 0"},
+                      SaveCase{"TooLittleMoney", 0, 1, "{}", "press ButtonBuyLvMin",
+                               "expect money == 50\nexpect tips.length == 0\nexpect places.2.bird == null", "50"}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
 // The idle hint: at level 2, eight seconds without a press on a bird while one stands idle
 // show the drag to the track; never at level 1.
 INSTANTIATE_TEST_SUITE_P(

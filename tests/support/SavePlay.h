@@ -18,6 +18,7 @@ struct SaveCase {
   const char* places;  // the save's place records
   const char* moves;   // scenario lines
   const char* expect;  // scenario lines
+  const char* money = "1000";
 };
 
 inline void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
@@ -36,7 +37,8 @@ inline int PlaySave(const SaveCase& c) {
   o.seed = 5;
   o.now = engine::DateTime::ParseIso8601("2026-12-23T08:00:00+09:00");
   o.save = o.dataDir + "/seed.json";
-  std::ofstream(o.save) << R"({"FeatureTip":)" << c.tips << R"(,"SceneDatas":{"1":{"Money":"1000","Level":)" << c.level
+  std::ofstream(o.save) << R"({"FeatureTip":)" << c.tips << R"(,"SceneDatas":{"1":{"Money":")" << c.money
+                        << R"(","Level":)" << c.level
                         << R"(,"BirdHave":["Bird1_1","Bird1_2","Bird1_40"],"MaxBird":"Bird1_2","PlaceState":)"
                         << c.places << "}}}";
   return app::Harness(o).RunText(std::string("until started == true 5\nwait 0.5\n") + c.moves + "\nwait 0.7\n" +
