@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/EngineFixture.h"
+#include "../support/GameDataFixture.h"
 #include "engine/core/Log.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -12,27 +12,13 @@ namespace {
 
 using namespace game;
 
-class TutorialTest : public testing_support::EngineFixture {
+class TutorialTest : public testing_support::GameDataFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    SingletonRegistry::ResetAll();
-    SettingsSystem::UseStore(&store);
-    E().scenes.Register(1, "Game", [](engine::Scene&) {});
-    E().scenes.LoadSceneNow(1);
-    PlayerDataSystem::Instance().Init();
-  }
-  void TearDown() override {
-    SingletonRegistry::ResetAll();
-    engine_.reset();
-    SettingsSystem::UseStore(nullptr);
-  }
   TutorialSystem& Start(int tips) {
     PlayerDataSystem::Instance().Data().FeatureTip = tips;
     TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().Data());
     return TutorialSystem::Instance();
   }
-  engine::SettingsStore store;
 };
 
 TEST_F(TutorialTest, WhatTheTipsUnlock) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../support/EngineFixture.h"
+#include "../support/GameDataFixture.h"
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
@@ -15,30 +15,19 @@ struct MoneyWatch : IMoneyObserver, IShowMoneyObserver {
   void OnShowMoneyChange(const BigFloat& m) override { shown.push_back(m.ToString()); }
 };
 
-class ValueSystemTest : public testing_support::EngineFixture {
+class ValueSystemTest : public testing_support::GameDataFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    SingletonRegistry::ResetAll();
-    SettingsSystem::UseStore(&store);
-    E().scenes.Register(1, "Game", [](engine::Scene&) {});
-    E().scenes.LoadSceneNow(1);
-    PlayerDataSystem::Instance().Init();
+    GameDataFixture::SetUp();
     Values().Init();
     Values().RegisterMoney(&watch);
     Values().RegisterShowMoney(&watch);
-  }
-  void TearDown() override {
-    SingletonRegistry::ResetAll();
-    engine_.reset();
-    SettingsSystem::UseStore(nullptr);
   }
   ValueSystem& Values() { return ValueSystem::Instance(); }
   void Run(engine::Async<void> a) {
     for (int i = 0; i < 5 && a.IsPending(); ++i) Tick();
     ASSERT_TRUE(a.IsDone());
   }
-  engine::SettingsStore store;
   MoneyWatch watch;
 };
 
