@@ -11,6 +11,7 @@
 #include "game/core/Common.h"
 #include "game/core/GameSystem.h"
 #include "game/core/UpdateSystem.h"
+#include "game/resources/AtlasStation.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -98,15 +99,18 @@ void Bird::SetDragSprite(const std::string& id) {
   LoadLook(id);
 }
 
-// Until the generated pictures arrive, every kind is the stand-in bird in its level's
-// colour; the look and both copies show it.
+// The still picture of the kind (its asset name in the bird table) on both copies and, until
+// the animated looks exist, as the look too. Without the picture the stand-in bird in the
+// level's colour shows.
 void Bird::LoadLook(const std::string& id) {
   ResourceStation& resources = ResourceStation::Instance();
   const BirdTable* birds = resources.LoadedTable<BirdTable>();
   const LevelColorTable* colors = resources.LoadedTable<LevelColorTable>();
   if (!birds || !colors) return;
   const int level = birds->Level(id);
-  auto picture = StandInPicture(level, colors->PlaceColor(std::to_string(level)));
+  std::shared_ptr<const engine::Sprite> picture =
+      AtlasStation::Instance().CachedSprite(eBundle::BirdSpriteAtlas, birds->Asset(id));
+  if (!picture) picture = StandInPicture(level, colors->PlaceColor(std::to_string(level)));
   leftCopy->sprite = picture;
   rightCopy->sprite = picture;
   visual->SetLocalPosition({0, 0, 0});

@@ -10,6 +10,7 @@
 #include "game/core/GameSystem.h"
 #include "game/core/UpdateSystem.h"
 #include "game/economy/ValueSystem.h"
+#include "game/resources/AtlasStation.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -60,7 +61,16 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   MoveStartSpeed = 1;
   StartLimitSpeed = std::max(0.5f * RealSpeed, 1.0f);
   trackPlanner.SetData(0);
-  if (look) look->color = colors->PlaceColor(std::to_string(birds->Level(ID)));
+  if (look) {
+    // The bird's own picture runs; without it the disc in the level's colour.
+    if (auto picture = AtlasStation::Instance().CachedSprite(eBundle::BirdSpriteAtlas, birds->Asset(ID))) {
+      look->sprite = picture;
+      look->color = engine::Color::White();
+    } else {
+      look->sprite = disc_;
+      look->color = colors->PlaceColor(std::to_string(birds->Level(ID)));
+    }
+  }
   laps = 0;
   SetState(state);
   UpdateSystem::Instance()->AddToList(this);
@@ -139,6 +149,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   trail->startWidth = 0.35f;
   auto* runner = root->AddComponent<BirdFly>();
   runner->look = look;
+  runner->disc_ = disc;
   runner->trail = trail;
   return root;
 }

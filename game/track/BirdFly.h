@@ -1,9 +1,11 @@
 #pragma once
 // A bird running on the track: the entry flight to the loop, then laps at the bird's
 // speed (doubled for a second by a tap), paying its lap profit at the goal.
+#include <memory>
 #include <string>
 
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Sprite.h"
 #include "engine/sched/Async.h"
 #include "game/core/Common.h"
 #include "game/core/IState.h"
@@ -23,7 +25,8 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
  public:
   static constexpr const char* GoalName = "SpriteGoal";
 
-  engine::SpriteRenderer* look = nullptr;  // stand-in look, coloured by the bird's level
+  engine::SpriteRenderer* look = nullptr;       // the bird's picture
+  std::shared_ptr<const engine::Sprite> disc_;  // shown when the picture is missing
   engine::TrailRenderer* trail = nullptr;
   float RealSpeed = 1;
   float SpeedUpPower = 1;

@@ -1,0 +1,46 @@
+// assetgen OUTPUT: draws every picture of the game into OUTPUT, laid out as the catalog
+// wants it. Run by the build whenever its sources change.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "AtlasWriter.h"
+#include "BirdKind.h"
+#include "BirdPainter.h"
+
+namespace {
+
+// The board's birds: 256 pixels for about 1.4 world units.
+constexpr int kBirdCell = 256;
+constexpr double kBirdPixelsPerUnit = 180;
+
+bool Birds(const std::string& atlasFolder, std::string& error) {
+  const auto& kinds = assetgen::BirdKinds();
+  std::vector<assetgen::AtlasCell> cells;
+  for (size_t i = 0; i < kinds.size(); ++i) cells.push_back({"Bird1_" + std::to_string(i + 1)});
+  return assetgen::WriteAtlas(
+      atlasFolder, "BirdSpriteAtlas", cells, kBirdCell, 8, kBirdPixelsPerUnit,
+      [&](cairo_t* cr, size_t i) { PaintBird(cr, kinds[i], kBirdCell, int(i) + 1); }, error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(out / "Atlas", ec);
+  if (ec) {
+    std::fprintf(stderr, "assetgen: cannot make %s: %s\n", (out / "Atlas").c_str(), ec.message().c_str());
+    return 1;
+  }
+  std::string error;
+  if (!Birds((out / "Atlas").string(), error)) {
+    std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
