@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/core/Common.h"
@@ -88,6 +89,7 @@ engine::Async<void> MergeSteps::RunMerge(Bird* bird, std::string nextID, eBirdSt
   tweens.LocalMove(left, {0, 0, 0}, f);
   tweens.LocalMove(right, {0, 0, 0}, f);
   co_await engine::WaitSeconds{f};
+  MusicSystem::Instance()->PlaySound(SoundName::Fuse);
   bird->ChangeSpriteAlpha(0);
   bird->visual->SetActive(true);
   bird->SetData(nextID, false);

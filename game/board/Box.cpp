@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/resources/PoolSystem.h"
@@ -27,6 +28,7 @@ std::shared_ptr<const engine::Sprite> Look(bool yellow) {
 }  // namespace
 
 void Box::SetBox(eBoxType boxType, const std::string& id) {
+  MusicSystem::Instance()->PlaySound(SoundName::BoxDrop);
   BoxType = boxType;
   BirdID = id;
   SetAnimate();
@@ -48,6 +50,7 @@ void Box::SetParent(engine::SceneObject* parent) { boxTransform->SetParent(paren
 Bird* Box::Open() {
   game::Place* place = Place;
   if (!place) return nullptr;
+  MusicSystem::Instance()->PlayOpenBoxSound();
   place->SetBox(nullptr);
   (void)place->CloneBird(BirdID, false, true);
   Bird* bird = place->Bird;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/Box.h"
@@ -33,6 +34,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   system->birdFlyGroup = BuildTrack(*root);
   system->sellGroup = BuildSellArea(*root);
   system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
+  root->CreateChild("MusicSystem")->AddComponent<MusicSystem>();
   system->canvasMain = BuildHud(*root);
   return root;
 }

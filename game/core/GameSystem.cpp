@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/audio/MusicSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
@@ -64,6 +65,11 @@ void GameSystem::Init() {
   if (placeGroup) placeGroup->Init();
   if (canvasMain) canvasMain->Init();
   if (canvasMain && canvasMain->canvasBottom) canvasMain->canvasBottom->Init();
+  // The music plays at half its volume throughout; the speed-up's brighter tune joins
+  // with the boosts.
+  MusicSystem& music = *MusicSystem::Instance();
+  music.PlayBGM(BGMName::Common, true);
+  music.SetBGMVolumeDown(true);
 }
 
 void GameSystem::Register(IInitialObserver* observer) {

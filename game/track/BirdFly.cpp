@@ -1,4 +1,5 @@
 #include "game/track/BirdFly.h"
+#include "game/audio/MusicSystem.h"
 
 #include <cmath>
 
@@ -100,7 +101,7 @@ void BirdFly::OnDestroy() {
 }
 
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
-  // The bird's tap call joins with the sounds.
+  MusicSystem::Instance()->PlayRandomSound(ID);
   ClickSpeedUpHandle.Dispose();
   ClickSpeedUp = 2;
   ClickSpeedUpHandle = Common::Timer(1.0f, [this] { ClickSpeedUp = 1; });
@@ -125,6 +126,7 @@ engine::Async<void> BirdFly::PayLap(BirdFly* self) {
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
   const BigFloat pay = LapProfit::Lap(birds->Profit(self->ID), f);
   ValueSystem::Instance().AddMoney(pay);
+  MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
   const engine::Vec3 where = self->rootTrans->Position();
   MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
   text->Show({where.x, 0, 0}, pay);

@@ -1,4 +1,4 @@
-// assetgen OUTPUT: draws every picture of the game into OUTPUT, laid out as the catalog
+// assetgen OUTPUT: draws every picture and synthesises every sound of the game into OUTPUT, laid out as the catalog
 // wants it. Run by the build whenever its sources change.
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include "AtlasWriter.h"
 #include "BirdKind.h"
 #include "BirdPainter.h"
+#include "Sounds.h"
 
 namespace {
 
@@ -31,14 +32,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  std::error_code ec;
-  std::filesystem::create_directories(out / "Atlas", ec);
-  if (ec) {
-    std::fprintf(stderr, "assetgen: cannot make %s: %s\n", (out / "Atlas").c_str(), ec.message().c_str());
-    return 1;
+  for (const char* folder : {"Atlas", "Music/Sound", "Music/BGM"}) {
+    std::error_code ec;
+    std::filesystem::create_directories(out / folder, ec);
+    if (ec) {
+      std::fprintf(stderr, "assetgen: cannot make %s: %s\n", (out / folder).c_str(), ec.message().c_str());
+      return 1;
+    }
   }
   std::string error;
-  if (!Birds((out / "Atlas").string(), error)) {
+  if (!Birds((out / "Atlas").string(), error) || !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
+      !assetgen::WriteMusic((out / "Music/BGM").string(), error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
@@ -43,6 +44,7 @@ void ABirdState::ShowHeld(bool withSellArea) {
   Bird->sortingGroup->SetEnabled(true);
   Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("DragBird");
   if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Bird->ID, Bird->Place);
+  MusicSystem::Instance()->PlayRandomSound(Bird->ID);
   if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->ShowRemovePlace();
 }
 

@@ -1,5 +1,6 @@
 #include "game/birds/states/BirdStateSell.h"
 
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/SellGroup.h"
@@ -15,6 +16,7 @@ void BirdStateSell::StateStart() {
 }
 
 void BirdStateSell::PayAndEmptyRecord() {
+  MusicSystem::Instance()->PlaySound(SoundName::BonusCoins);
   if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID));
   PlayerDataSystem::Instance().SetPlaceStateEmpty(Bird->Place->PlaceID, true);
   if (SellGroup* sell = SellArea()) sell->IdleRemoveBucket();

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/MusicSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
@@ -121,6 +122,7 @@ void CanvasBottom::BuyClick() {
 void CanvasBottom::BuyLvMin() {
   ValueSystem& values = ValueSystem::Instance();
   if (values.Money() < MinLvCost) return;
+  MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
     GameSystem::Instance()->birdCloner->BuyLvMinBird();
   (void)CountBuy(this);
@@ -138,6 +140,7 @@ bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
 
 engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex) {
   const BigFloat price = self->MinLvCost;
+  MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   const std::string id = co_await self->DEFAULT_BUY_BIRD();
   if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
     GameSystem::Instance()->birdCloner->TutorialCloneBird(id, placeIndex);
@@ -153,6 +156,7 @@ engine::Async<void> CanvasBottom::CountBuy(CanvasBottom* self) {
 
 void CanvasBottom::Shop() {
   if (Holding()) return;
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   ShowTip(false);
   engine::Log::Info("popup Shop requested");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/MusicSystem.h"
 #include "game/core/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
@@ -19,6 +20,7 @@ void CanvasBottomLeft::ActiveButtons() {
 // written down.
 void CanvasBottomLeft::SpeedUp() {
   if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   engine::Log::Info("speed-up boost requested");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/audio/MusicSystem.h"
 #include "game/core/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
@@ -18,6 +19,7 @@ void CanvasTopRight::ActiveButtons() {
 // Its popup arrives with the popups; until then the press is written down.
 void CanvasTopRight::Option() {
   if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   engine::Log::Info("popup Option requested");
 }
 
