@@ -7,6 +7,7 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/resources/PoolSystem.h"
+#include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -18,8 +19,13 @@ std::shared_ptr<const engine::Sprite> Look(bool yellow) {
   static std::weak_ptr<const engine::Sprite> made[2];
   std::shared_ptr<const engine::Sprite> s = made[yellow].lock();
   if (!s) {
-    s = yellow ? StandInBox(150, engine::Color::Rgba8(255, 214, 70), engine::Color::Rgba8(230, 70, 90))
-               : StandInBox(150, engine::Color::Rgba8(90, 160, 235), engine::Color::Rgba8(255, 236, 120));
+    s = yellow ? Prop("Box_yellow",
+                      [] {
+                        return StandInBox(150, engine::Color::Rgba8(255, 214, 70), engine::Color::Rgba8(230, 70, 90));
+                      })
+               : Prop("Box_blue", [] {
+                   return StandInBox(150, engine::Color::Rgba8(90, 160, 235), engine::Color::Rgba8(255, 236, 120));
+                 });
     made[yellow] = s;
   }
   return s;

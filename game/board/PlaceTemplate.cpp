@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/board/Place.h"
+#include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -44,10 +45,11 @@ std::unique_ptr<engine::SceneObject> BuildPlaceTemplate() {
   std::shared_ptr<const engine::Sprite> looks[3];
   const engine::Color fills[3] = {engine::Color::Rgba8(255, 255, 255, 110), engine::Color::Rgba8(255, 236, 120, 190),
                                   engine::Color::Rgba8(140, 240, 120, 210)};
+  const char* names[3] = {"PlaceNormal", "PlaceSame", "PlaceTarget"};
   for (int i = 0; i < 3; ++i) {
     looks[i] = shared[i].lock();
     if (!looks[i]) {
-      looks[i] = Slot(fills[i], engine::Color::Rgba8(255, 255, 255, 200));
+      looks[i] = Prop(names[i], [&] { return Slot(fills[i], engine::Color::Rgba8(255, 255, 255, 200)); });
       shared[i] = looks[i];
     }
   }
@@ -71,7 +73,9 @@ std::unique_ptr<engine::SceneObject> BuildPlaceTemplate() {
   place->badgeBackground->orderInLayer = 1;
   static std::weak_ptr<const engine::Sprite> badgeDisc;
   std::shared_ptr<const engine::Sprite> disc = badgeDisc.lock();
-  if (!disc) badgeDisc = disc = StandInDisc(64, engine::Color::White(), engine::Color::Rgba8(31, 41, 72), 6);
+  if (!disc)
+    badgeDisc = disc =
+        Prop("LevelBadge", [] { return StandInDisc(64, engine::Color::White(), engine::Color::Rgba8(31, 41, 72), 6); });
   place->badgeBackground->sprite = disc;
   place->badgeText = badge->AddComponent<engine::TextRenderer>();
   place->badgeText->style.size = 36;

@@ -9,6 +9,7 @@
 #include "game/core/Common.h"
 #include "game/core/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -82,10 +83,10 @@ constexpr const char* kBucketClips = R"({
 
 SellGroup* BuildSellArea(engine::SceneObject& parent) {
   engine::SceneObject* o = parent.CreateChild("SellGroup");
-  o->SetLocalPosition({-3.9f, -6.9f, 0});
+  o->SetLocalPosition({-4.45f, -6.75f, 0});
   engine::SceneObject* look = o->CreateChild("Bucket");
   auto* picture = look->AddComponent<engine::SpriteRenderer>();
-  picture->sprite = StandInBucket(170);
+  picture->sprite = Prop("SellBucket", [] { return StandInBucket(170); });
   picture->sortingLayer = engine::SortingLayers::Order("Place");
   auto* animator = look->AddComponent<engine::Animator>();
   static std::weak_ptr<const engine::AnimatorController> shared;

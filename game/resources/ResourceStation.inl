@@ -105,6 +105,8 @@ engine::Async<void> ResourceStation::PreloadAssets(eBundle bundle) {
   for (const std::string& address : e.assets.List(BundleFolder(bundle))) {
     const std::filesystem::path path(address);
     if (std::find(extensions.begin(), extensions.end(), path.extension().string()) == extensions.end()) continue;
+    // The atlas bundles share one folder; each bundle's atlas is the one named after it.
+    if (typeid(T) == typeid(engine::SpriteAtlas) && path.stem().string() != BundleName(bundle)) continue;
     loads.emplace_back(path.stem().string(), LoadFromCatalog<T>(address));
   }
   // All reads run at once; each is cached as it arrives, keeping keys already there.

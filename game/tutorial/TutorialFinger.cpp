@@ -18,6 +18,7 @@
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/FingerTemplate.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -245,7 +246,7 @@ std::unique_ptr<engine::SceneObject> BuildFingerTemplate() {
   auto* picture = hand->AddComponent<engine::SpriteRenderer>();
   static std::weak_ptr<const engine::Sprite> shared;
   std::shared_ptr<const engine::Sprite> sprite = shared.lock();
-  if (!sprite) shared = sprite = StandInFinger(160);
+  if (!sprite) shared = sprite = Prop("FingerClick", [] { return StandInFinger(160); });
   picture->sprite = sprite;
   picture->sortingLayer = engine::SortingLayers::Order("Effect");
   // The hand points at HUD buttons too: it is drawn above the HUD's canvas.

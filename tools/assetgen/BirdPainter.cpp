@@ -3,55 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Draw.h"
+
 namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-const Rgb kInk = Hex(0x2B2430);
-
-struct Pt {
-  double x, y;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Lighter(Rgb c, double t = 0.35) { return Mix(c, {1, 1, 1}, t); }
-Rgb Darker(Rgb c, double t = 0.35) { return Mix(c, {0, 0, 0}, t); }
 bool Set(Rgb c) { return c.r >= 0 && !(c.r == 0 && c.g == 0 && c.b == 0); }
-
-void Color(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-// Fills the current path with a soft top-left light, then outlines it.
-void FillShaded(cairo_t* cr, Rgb c, Pt light, double radius, double line) {
-  cairo_pattern_t* g = cairo_pattern_create_radial(light.x, light.y, radius * 0.1, light.x, light.y, radius * 1.6);
-  const Rgb hi = Lighter(c, 0.3), lo = Darker(c, 0.12);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  Color(cr, kInk);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
-}
-
-void FillFlat(cairo_t* cr, Rgb c, double line) {
-  Color(cr, c);
-  cairo_fill_preserve(cr);
-  Color(cr, kInk);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
-}
-
-void Ellipse(cairo_t* cr, Pt c, double rx, double ry, double angle = 0) {
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
 
 struct Layout {
   Pt body;

@@ -7,6 +7,8 @@
 #include "AtlasWriter.h"
 #include "BirdKind.h"
 #include "BirdPainter.h"
+#include "Packer.h"
+#include "Props.h"
 #include "Sounds.h"
 
 namespace {
@@ -41,7 +43,9 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  if (!Birds((out / "Atlas").string(), error) || !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
+  if (!Birds((out / "Atlas").string(), error) ||
+      !assetgen::WritePacked((out / "Atlas").string(), "PropsAtlas", assetgen::PropPictures(), 2048, error) ||
+      !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
       !assetgen::WriteMusic((out / "Music/BGM").string(), error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;

@@ -10,8 +10,10 @@
 #include "game/board/SellGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
+#include "game/resources/AtlasStation.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasBottomLeft.h"
@@ -68,16 +70,31 @@ void CanvasMain::ActiveButtons() {
 
 namespace {
 
-// A round HUD button with a caption, anchored to a corner of its bar.
-engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size, Color fill,
-                            const char* caption, std::vector<engine::Label*>& captions) {
+struct ButtonLook {
+  const char* picture;  // the round button of the props atlas
+  const char* icon;
+  Color fill;           // the stand-in's colour
+  const char* caption;  // the stand-in's caption
+};
+
+// A round HUD button with its icon, anchored to a corner of its bar; without the
+// generated pictures a disc with a caption.
+engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size,
+                            const ButtonLook& look, std::vector<engine::Label*>& captions) {
   engine::SceneObject* o = Ui(bar, name, anchor, pos, {size, size});
   auto* image = o->AddComponent<engine::Image>();
-  image->sprite = StandInDisc(int(size), fill, Color::Rgba8(31, 41, 72), 8);
+  image->sprite = Prop(look.picture, [&] { return StandInDisc(int(size), look.fill, Color::Rgba8(31, 41, 72), 8); });
   auto* button = o->AddComponent<engine::Button>();
+  if (auto icon = AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, look.icon)) {
+    engine::SceneObject* iconObject = Ui(*o, "Icon", {0.5f, 0.5f}, {0, 4}, {size * 0.62f, size * 0.62f});
+    auto* iconImage = iconObject->AddComponent<engine::Image>();
+    iconImage->sprite = icon;
+    iconImage->raycastTarget = false;
+    return button;
+  }
   engine::SceneObject* text = Ui(*o, "Caption", {0.5f, 0.5f}, {0, 0}, {size, size});
   auto* label = NumberLabel(*text, size * 0.28f, nullptr);
-  label->text = caption;
+  label->text = look.caption;
   label->raycastTarget = false;
   captions.push_back(label);
   return button;
@@ -92,11 +109,13 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* main = root->AddComponent<CanvasMain>();
 
   auto icons = std::make_shared<engine::SpriteAtlas>("HudIcons");
-  auto coin = StandInDisc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7);
+  auto coin = std::make_shared<engine::Sprite>(
+      *Prop("Coin", [] { return StandInDisc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7); }));
   coin->name = "Coin";
   icons->Add(coin);
   const auto bar = StandInDisc(48, Color::White(), Color::White(), 0, 23);
-  const auto badge = StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9);
+  const auto badge =
+      Prop("LevelStar", [] { return StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9); });
 
   // Top: the money and the income per second (16:9 positions).
   engine::SceneObject* top = Ui(*root, "CanvasTop", {0.5f, 1}, {0, 0}, {1080, 500});
@@ -138,7 +157,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   topRight->GetComponent<engine::RectTransform>()->pivot = {1, 1};
   auto* canvasTopRight = topRight->AddComponent<CanvasTopRight>();
   canvasTopRight->ButtonOption =
-      RoundButton(*topRight, "ButtonOption", {1, 1}, {-95, -90}, 120, Color::Rgba8(170, 180, 200), "...", captions);
+      RoundButton(*topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
+                  {"ButtonGrey", "IconOption", Color::Rgba8(170, 180, 200), "..."}, captions);
 
   // Bottom: the buy button with its price, and the shop button beside it.
   engine::SceneObject* bottom = Ui(*root, "CanvasBottom", {0.5f, 0}, {0, 0}, {1080, 320});
@@ -146,7 +166,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* canvasBottom = bottom->AddComponent<CanvasBottom>();
   engine::SceneObject* buy = Ui(*bottom, "ButtonBuyLvMin", {0.5f, 0}, {0, 140}, {330, 190});
   auto* buyImage = buy->AddComponent<engine::Image>();
-  buyImage->sprite = StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47);
+  buyImage->sprite =
+      Prop("ButtonBuy", [] { return StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47); });
   buyImage->type = engine::Image::Type::Sliced;
   canvasBottom->ButtonBuyLvMin = buy->AddComponent<engine::Button>();
   engine::SceneObject* price = Ui(*buy, "TextLvMinCost", {0.5f, 0.5f}, {0, -28}, {320, 70});
@@ -157,8 +178,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   buyLabel->text = "+";
   buyLabel->raycastTarget = false;
   captions.push_back(buyLabel);
-  canvasBottom->ButtonShop =
-      RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {285, 130}, 150, Color::Rgba8(120, 200, 255), "$", captions);
+  canvasBottom->ButtonShop = RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {285, 130}, 150,
+                                         {"ButtonBlue", "IconShop", Color::Rgba8(120, 200, 255), "$"}, captions);
   engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
   shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
   canvasBottom->shopBadge = shopBadge;
@@ -168,12 +189,14 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   bottomLeft->GetComponent<engine::RectTransform>()->pivot = {0, 0};
   auto* canvasBottomLeft = bottomLeft->AddComponent<CanvasBottomLeft>();
   canvasBottomLeft->ButtonSpeedUp =
-      RoundButton(*bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150, Color::Rgba8(140, 230, 120), ">>", captions);
+      RoundButton(*bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
+                  {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
   engine::SceneObject* bottomRight = Ui(*root, "CanvasBottomRight", {1, 0}, {0, 0}, {300, 320});
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();
   canvasBottomRight->ButtonAlbum =
-      RoundButton(*bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150, Color::Rgba8(250, 150, 200), "[ ]", captions);
+      RoundButton(*bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150,
+                  {"ButtonPink", "IconAlbum", Color::Rgba8(250, 150, 200), "[ ]"}, captions);
 
   main->canvasTop = canvasTop;
   main->canvasTopLeft = canvasTopLeft;

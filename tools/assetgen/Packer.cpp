@@ -1,0 +1,60 @@
+#include "Packer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace assetgen {
+
+bool WritePacked(const std::string& folder, const std::string& name, std::vector<Picture> pictures, int width,
+                 std::string& error) {
+  constexpr int kGap = 2;
+  struct Spot {
+    int x, y;
+  };
+  std::vector<Spot> spots(pictures.size());
+  // Rows of pictures, tallest first, so that each row wastes little.
+  std::vector<size_t> order(pictures.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return pictures[a].h > pictures[b].h; });
+  int x = 0, y = 0, rowHeight = 0;
+  for (size_t i : order) {
+    const Picture& p = pictures[i];
+    if (p.w > width) return error = "picture " + p.name + " is wider than its atlas", false;
+    if (x + p.w > width) x = 0, y += rowHeight + kGap, rowHeight = 0;
+    spots[i] = {x, y};
+    x += p.w + kGap;
+    rowHeight = std::max(rowHeight, p.h);
+  }
+  const int height = y + rowHeight;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  std::ostringstream json;
+  json << "{\"sprites\": [\n";
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Picture& p = pictures[i];
+    cairo_save(cr);
+    cairo_rectangle(cr, spots[i].x, spots[i].y, p.w, p.h);
+    cairo_clip(cr);
+    cairo_translate(cr, spots[i].x, spots[i].y);
+    p.paint(cr);
+    cairo_restore(cr);
+    json << "  {\"name\": \"" << p.name << "\", \"x\": " << spots[i].x << ", \"y\": " << spots[i].y
+         << ", \"w\": " << p.w << ", \"h\": " << p.h << ", \"pivot\": [" << p.pivotX << ", " << p.pivotY
+         << "], \"border\": [" << p.border[0] << ", " << p.border[1] << ", " << p.border[2] << ", " << p.border[3]
+         << "], \"ppu\": " << p.ppu << "}" << (i + 1 < pictures.size() ? "," : "") << "\n";
+  }
+  json << "]}\n";
+  cairo_destroy(cr);
+  const std::string png = folder + "/" + name + ".png";
+  const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS)
+    return error = "cannot write " + png + ": " + cairo_status_to_string(status), false;
+  std::ofstream out(folder + "/" + name + ".atlas");
+  out << json.str();
+  if (!out) return error = "cannot write " + folder + "/" + name + ".atlas", false;
+  return true;
+}
+
+}  // namespace assetgen
