@@ -15,6 +15,7 @@
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/ParticleTemplates.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 
@@ -90,6 +91,9 @@ engine::Async<void> MergeSteps::RunMerge(Bird* bird, std::string nextID, eBirdSt
   tweens.LocalMove(right, {0, 0, 0}, f);
   co_await engine::WaitSeconds{f};
   MusicSystem::Instance()->PlaySound(SoundName::Fuse);
+  const engine::Vec3 above = bird->visual->Position() + engine::Vec3{0, 0.5f, 0};
+  PlayParticle("ParticleCloner", above);
+  PlayParticle("ParticleSmoke", above);
   bird->ChangeSpriteAlpha(0);
   bird->visual->SetActive(true);
   bird->SetData(nextID, false);

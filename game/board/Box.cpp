@@ -8,6 +8,7 @@
 #include "game/board/Place.h"
 #include "game/resources/PoolSystem.h"
 #include "game/ui/GamePictures.h"
+#include "game/ui/ParticleTemplates.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -35,6 +36,7 @@ std::shared_ptr<const engine::Sprite> Look(bool yellow) {
 
 void Box::SetBox(eBoxType boxType, const std::string& id) {
   MusicSystem::Instance()->PlaySound(SoundName::BoxDrop);
+  PlayParticle("ParticleSmoke", boxTransform->Position());
   BoxType = boxType;
   BirdID = id;
   SetAnimate();
@@ -57,6 +59,7 @@ Bird* Box::Open() {
   game::Place* place = Place;
   if (!place) return nullptr;
   MusicSystem::Instance()->PlayOpenBoxSound();
+  PlayParticle("ParticleSmoke", boxTransform->Position());
   place->SetBox(nullptr);
   (void)place->CloneBird(BirdID, false, true);
   Bird* bird = place->Bird;

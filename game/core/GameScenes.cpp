@@ -17,6 +17,7 @@
 #include "game/track/MoneyEarn.h"
 #include "game/tutorial/FingerTemplate.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/ParticleTemplates.h"
 #include "game/ui/hud/CanvasMain.h"
 
 namespace game {
@@ -50,6 +51,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Bird"), BuildBirdTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
+  RegisterParticleTemplates(e);
   e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

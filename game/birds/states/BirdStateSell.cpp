@@ -7,6 +7,7 @@
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/tables/BirdTable.h"
+#include "game/ui/ParticleTemplates.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void BirdStateSell::PayAndEmptyRecord() {
   MusicSystem::Instance()->PlaySound(SoundName::BonusCoins);
   if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID));
   PlayerDataSystem::Instance().SetPlaceStateEmpty(Bird->Place->PlaceID, true);
+  PlayParticle("ParticleRemove", Bird->visual->Position());
   if (SellGroup* sell = SellArea()) sell->IdleRemoveBucket();
 }
 

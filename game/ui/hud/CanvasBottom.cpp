@@ -19,6 +19,7 @@
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/ParticleTemplates.h"
 #include "game/ui/hud/MainBtmNormalState.h"
 #include "game/ui/hud/MainBtmTutorialState.h"
 
@@ -123,6 +124,7 @@ void CanvasBottom::BuyLvMin() {
   ValueSystem& values = ValueSystem::Instance();
   if (values.Money() < MinLvCost) return;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
+  PlayParticle("ParticleBuyEffect", BuyButtonPos());
   if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
     GameSystem::Instance()->birdCloner->BuyLvMinBird();
   (void)CountBuy(this);

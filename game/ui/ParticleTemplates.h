@@ -1,0 +1,14 @@
+#pragma once
+// The particle effects of the particle bundle: smoke, the merge's sparkle, the sale, the
+// lap's coins, the buy, stars; each goes back to the pool when it has played.
+#include "engine/Engine.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+void RegisterParticleTemplates(engine::Engine& engine);
+
+// Takes the effect from the pool and plays it at a world position (fire and forget).
+void PlayParticle(const char* name, engine::Vec3 position);
+
+}  // namespace game
