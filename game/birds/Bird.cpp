@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
@@ -12,6 +13,7 @@
 #include "game/core/GameSystem.h"
 #include "game/core/UpdateSystem.h"
 #include "game/resources/AtlasStation.h"
+#include "game/resources/ClipLibrary.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -183,6 +185,8 @@ std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
   const int birdLayer = engine::SortingLayers::Order("Bird");
   auto* lookRenderer = look->AddComponent<engine::SpriteRenderer>();
   lookRenderer->sortingLayer = birdLayer;
+  // The look breathes while the bird stands.
+  look->AddComponent<engine::Animator>()->controller = ClipLibrary::Instance().Clips(eBundle::BirdAnimate, "BirdLook");
   look->SetActive(false);
   const auto copy = [&](const char* name, int order) {
     // On the root, outside the visual: the ghost stays on the place while the visual

@@ -1,11 +1,13 @@
 #include "game/board/Box.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
+#include "game/resources/ClipLibrary.h"
 #include "game/resources/PoolSystem.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/ParticleTemplates.h"
@@ -86,6 +88,7 @@ std::unique_ptr<engine::SceneObject> BuildBoxTemplate() {
   engine::SceneObject* look = holder->CreateChild("Look");
   auto* renderer = look->AddComponent<engine::SpriteRenderer>();
   renderer->sortingLayer = engine::SortingLayers::Order("Bird");
+  look->AddComponent<engine::Animator>()->controller = ClipLibrary::Instance().Clips(eBundle::BoxAnimate, "BoxLook");
   auto* box = root->AddComponent<Box>();
   box->boxTransform = root.get();
   box->lookHolder = holder;

@@ -1,0 +1,24 @@
+#pragma once
+// Animation clip files of the catalog (JSON in the animation bundles), parsed once and
+// shared by every object that plays them.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/anim/AnimatorController.h"
+#include "game/core/Singleton.h"
+#include "game/resources/eBundle.h"
+
+namespace game {
+
+class ClipLibrary : public Singleton<ClipLibrary> {
+ public:
+  // The clips of bundle/name.json as the preload read them; nullptr (logged once) when
+  // the file is missing or is no clip file.
+  std::shared_ptr<const engine::AnimatorController> Clips(eBundle bundle, const std::string& name);
+
+ private:
+  std::unordered_map<std::string, std::shared_ptr<const engine::AnimatorController>> parsed_;
+};
+
+}  // namespace game
