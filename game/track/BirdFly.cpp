@@ -30,6 +30,16 @@
 
 namespace game {
 
+// The runner turns with the track, its picture does not: it stays upright and faces the
+// way it runs (the pictures face right).
+void BirdFly::UpdateDo() {
+  BirdFlyStateContext.StateUpdate();
+  if (!look) return;
+  const float turn = rootTrans->Rotation();
+  look->Object().SetLocalRotation(-turn);
+  look->flipX = std::sin(turn * 3.14159265f / 180) > 0.05f;
+}
+
 engine::Vec3 BirdFly::Translation() { return AnimalRun::Translation() * SpeedFactor(); }
 float BirdFly::Angle() { return AnimalRun::Angle() * SpeedFactor(); }
 
@@ -140,7 +150,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
     disc = StandInDisc(96, engine::Color::White(), engine::Color::Rgba8(40, 40, 40), 8);
     shared = disc;
   }
-  auto* look = root->AddComponent<engine::SpriteRenderer>();
+  auto* look = root->CreateChild("Look")->AddComponent<engine::SpriteRenderer>();
   look->sprite = disc;
   look->sortingLayer = engine::SortingLayers::Order("Runner");
   auto* hit = root->AddComponent<engine::BoxCollider2D>();

@@ -46,7 +46,7 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
   engine::Vec3 Translation() override;
   float Angle() override;
-  void UpdateDo() override { BirdFlyStateContext.StateUpdate(); }
+  void UpdateDo() override;
 
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnTriggerEnter(engine::BoxCollider2D& other) override;

@@ -178,7 +178,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   buyLabel->text = "+";
   buyLabel->raycastTarget = false;
   captions.push_back(buyLabel);
-  canvasBottom->ButtonShop = RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {285, 130}, 150,
+  canvasBottom->ButtonShop = RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {257, 130}, 150,
                                          {"ButtonBlue", "IconShop", Color::Rgba8(120, 200, 255), "$"}, captions);
   engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
   shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
