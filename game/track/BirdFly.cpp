@@ -35,6 +35,9 @@ namespace game {
 void BirdFly::UpdateDo() {
   BirdFlyStateContext.StateUpdate();
   if (!look) return;
+  // Wing beats, faster as the bird runs faster.
+  beat_ = std::fmod(beat_ + engine::Engine::Current()->clock.DeltaTime() * SpeedFactor(), 0.24f);
+  if (poses_[0] && poses_[1]) look->sprite = poses_[beat_ < 0.12f ? 0 : 1];
   const float turn = rootTrans->Rotation();
   look->Object().SetLocalRotation(-turn);
   look->flipX = std::sin(turn * 3.14159265f / 180) > 0.05f;
@@ -77,8 +80,11 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
     if (auto picture = AtlasStation::Instance().CachedSprite(eBundle::BirdSpriteAtlas, birds->Asset(ID))) {
       look->sprite = picture;
       look->color = engine::Color::White();
+      poses_[0] = picture;
+      poses_[1] = AtlasStation::Instance().CachedSprite(eBundle::BirdSpriteAtlas, birds->Asset(ID) + "_Fly");
     } else {
       look->sprite = disc_;
+      poses_[0] = poses_[1] = nullptr;
       look->color = colors->PlaceColor(std::to_string(birds->Level(ID)));
     }
   }

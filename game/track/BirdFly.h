@@ -27,6 +27,9 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
 
   engine::SpriteRenderer* look = nullptr;       // the bird's picture
   std::shared_ptr<const engine::Sprite> disc_;  // shown when the picture is missing
+  // The two poses of a wing beat, shown in turn while the bird runs.
+  std::shared_ptr<const engine::Sprite> poses_[2];
+  float beat_ = 0;
   engine::TrailRenderer* trail = nullptr;
   float RealSpeed = 1;
   float SpeedUpPower = 1;

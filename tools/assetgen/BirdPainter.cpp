@@ -178,7 +178,22 @@ void Body(cairo_t* cr, const BirdKind& k, const Layout& L, double s, double line
   (void)s;
 }
 
-void Wing(cairo_t* cr, const BirdKind& k, const Layout& L, double s, double line) {
+void Wing(cairo_t* cr, const BirdKind& k, const Layout& L, double s, double line, bool raised) {
+  if (raised) {
+    // The wing lifted for a wing beat: above the back, tips up.
+    const Pt c{L.body.x - L.rx * 0.42, L.body.y - L.ry * 0.92};
+    Ellipse(cr, c, L.rx * 0.78, L.ry * 0.4, -0.95);
+    FillShaded(cr, k.wing, {c.x - L.rx * 0.2, c.y - L.ry * 0.3}, L.rx * 0.6, line);
+    Color(cr, Darker(k.wing, 0.3));
+    cairo_set_line_width(cr, line * 0.7);
+    for (int i = 0; i < 3; ++i) {
+      const double x = c.x - L.rx * (0.1 + 0.18 * i);
+      cairo_move_to(cr, x, c.y + L.ry * 0.1);
+      cairo_line_to(cr, x - 0.05 * s, c.y - L.ry * 0.15);
+      cairo_stroke(cr);
+    }
+    return;
+  }
   const Pt c{L.body.x - L.rx * 0.12, L.body.y - L.ry * 0.02};
   Ellipse(cr, c, L.rx * 0.62, L.ry * 0.5, 0.35);
   FillShaded(cr, k.wing, {c.x - L.rx * 0.2, c.y - L.ry * 0.3}, L.rx * 0.6, line);
@@ -386,7 +401,7 @@ void Sparkles(cairo_t* cr, double s, int level) {
 
 }  // namespace
 
-void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level) {
+void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level, bool wingRaised) {
   const Layout L = Arrange(kind, size);
   const double line = size * 0.016;
   cairo_save(cr);
@@ -401,7 +416,7 @@ void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level) {
   PaintTail(cr, kind, L, size, line);
   Legs(cr, kind, L, size, line);
   Body(cr, kind, L, size, line);
-  Wing(cr, kind, L, size, line);
+  Wing(cr, kind, L, size, line, wingRaised);
   Neck(cr, kind, L, size, line);
   Head(cr, kind, L, line);
   PaintCrest(cr, kind, L, line);

@@ -8,7 +8,7 @@
 namespace assetgen {
 
 // Paints the bird into the square (0, 0, size, size) of the context. `level` (1 … 40)
-// adds the small extras of the higher birds.
-void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level);
+// adds the small extras of the higher birds; wingRaised draws the top of a wing beat.
+void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level, bool wingRaised = false);
 
 }  // namespace assetgen

@@ -1,5 +1,5 @@
-// assetgen OUTPUT: draws every picture and synthesises every sound of the game into OUTPUT, laid out as the catalog
-// wants it. Run by the build whenever its sources change.
+// assetgen OUTPUT: draws every picture and synthesises every sound of the game into
+// OUTPUT, laid out as the catalog wants it. Run by the build whenever its sources change.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -7,6 +7,7 @@
 #include "AtlasWriter.h"
 #include "BirdKind.h"
 #include "BirdPainter.h"
+#include "Draw.h"
 #include "Packer.h"
 #include "Props.h"
 #include "Sounds.h"
@@ -17,13 +18,32 @@ namespace {
 constexpr int kBirdCell = 256;
 constexpr double kBirdPixelsPerUnit = 180;
 
+// Each bird standing ("Bird1_n") and at the top of a wing beat ("Bird1_n_Fly").
 bool Birds(const std::string& atlasFolder, std::string& error) {
   const auto& kinds = assetgen::BirdKinds();
+  const size_t n = kinds.size();
   std::vector<assetgen::AtlasCell> cells;
-  for (size_t i = 0; i < kinds.size(); ++i) cells.push_back({"Bird1_" + std::to_string(i + 1)});
+  for (size_t i = 0; i < n; ++i) cells.push_back({"Bird1_" + std::to_string(i + 1)});
+  for (size_t i = 0; i < n; ++i) cells.push_back({"Bird1_" + std::to_string(i + 1) + "_Fly"});
   return assetgen::WriteAtlas(
       atlasFolder, "BirdSpriteAtlas", cells, kBirdCell, 8, kBirdPixelsPerUnit,
-      [&](cairo_t* cr, size_t i) { PaintBird(cr, kinds[i], kBirdCell, int(i) + 1); }, error);
+      [&](cairo_t* cr, size_t i) { PaintBird(cr, kinds[i % n], kBirdCell, int(i % n) + 1, i >= n); }, error);
+}
+
+// The album's photos: each bird on a card of its own colour.
+bool Photos(const std::string& atlasFolder, std::string& error) {
+  const auto& kinds = assetgen::BirdKinds();
+  std::vector<assetgen::AtlasCell> cells;
+  for (size_t i = 0; i < kinds.size(); ++i) cells.push_back({"Photo1_" + std::to_string(i + 1)});
+  return assetgen::WriteAtlas(
+      atlasFolder, "PhotoAtlas", cells, kBirdCell, 8, kBirdPixelsPerUnit,
+      [&](cairo_t* cr, size_t i) {
+        assetgen::RoundedRect(cr, 6, 6, kBirdCell - 12, kBirdCell - 12, 28);
+        assetgen::FillVertical(cr, assetgen::Lighter(kinds[i].body, 0.75), assetgen::Lighter(kinds[i].body, 0.45), 6,
+                               kBirdCell - 6, 6);
+        PaintBird(cr, kinds[i], kBirdCell, int(i) + 1);
+      },
+      error);
 }
 
 }  // namespace
@@ -42,9 +62,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  const std::string atlas = (out / "Atlas").string();
   std::string error;
-  if (!Birds((out / "Atlas").string(), error) ||
-      !assetgen::WritePacked((out / "Atlas").string(), "PropsAtlas", assetgen::PropPictures(), 2048, error) ||
+  if (!Birds(atlas, error) || !Photos(atlas, error) ||
+      !assetgen::WritePacked(atlas, "PropsAtlas", assetgen::PropPictures(), 2048, error) ||
       !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
       !assetgen::WriteMusic((out / "Music/BGM").string(), error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
