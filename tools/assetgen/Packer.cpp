@@ -6,6 +6,23 @@
 
 namespace assetgen {
 
+std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, int rows, double ppu,
+                           const std::function<void(cairo_t*)>& paint) {
+  std::vector<Picture> tiles;
+  const int tw = w / columns, th = h / rows;
+  for (int q = 0; q < columns * rows; ++q) {
+    const double x = (q % columns) * tw, y = (q / columns) * th;
+    Picture p;
+    p.name = name + "_" + std::to_string(q), p.w = tw, p.h = th, p.ppu = ppu;
+    p.paint = [paint, x, y](cairo_t* cr) {
+      cairo_translate(cr, -x, -y);
+      paint(cr);
+    };
+    tiles.push_back(std::move(p));
+  }
+  return tiles;
+}
+
 bool WritePacked(const std::string& folder, const std::string& name, std::vector<Picture> pictures, int width,
                  std::string& error) {
   constexpr int kGap = 2;

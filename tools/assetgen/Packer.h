@@ -18,6 +18,11 @@ struct Picture {
   double ppu = 100;
 };
 
+// A large picture cut into columns × rows tiles named name_0, name_1, … (row by row from
+// the top left): very large textured triangles draw poorly in software renderers.
+std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, int rows, double ppu,
+                           const std::function<void(cairo_t*)>& paint);
+
 // Packs the pictures (2 pixels apart) into a texture `width` wide and writes
 // folder/name.png and folder/name.atlas.
 bool WritePacked(const std::string& folder, const std::string& name, std::vector<Picture> pictures, int width,

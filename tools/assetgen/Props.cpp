@@ -344,16 +344,7 @@ Picture P(const char* name, int w, int h, std::function<void(cairo_t*)> paint) {
 }  // namespace
 
 std::vector<Picture> PropPictures() {
-  std::vector<Picture> v;
-  // The field in tiles of 270 × 480: very large textured triangles draw poorly in
-  // software renderers.
-  for (int q = 0; q < 16; ++q) {
-    const double x = (q % 4) * kW / 4, y = (q / 4) * kH / 4;
-    v.push_back(P(("Field_" + std::to_string(q)).c_str(), int(kW / 4), int(kH / 4), [x, y](cairo_t* cr) {
-      cairo_translate(cr, -x, -y);
-      PaintField(cr);
-    }));
-  }
+  std::vector<Picture> v = Tiled("Field", int(kW), int(kH), 4, 4, 100, PaintField);
   v.push_back(P("PlaceNormal", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0xFFF8E6), 0.45, Hex(0xFFFFFF), 0); }));
   v.push_back(P("PlaceSame", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0xFFE98A), 0.75, Hex(0xFFD23F), 10); }));
   v.push_back(P("PlaceTarget", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0x9BEA7A), 0.8, Hex(0x4FC53A), 12); }));

@@ -7,6 +7,7 @@
 #include "AtlasWriter.h"
 #include "BirdKind.h"
 #include "BirdPainter.h"
+#include "Decorations.h"
 #include "Draw.h"
 #include "Packer.h"
 #include "Props.h"
@@ -46,6 +47,13 @@ bool Photos(const std::string& atlasFolder, std::string& error) {
       error);
 }
 
+// The scene's props and the decorations' pictures, in one atlas.
+std::vector<assetgen::Picture> Props() {
+  std::vector<assetgen::Picture> all = assetgen::PropPictures();
+  for (auto& p : assetgen::DecorationPictures()) all.push_back(std::move(p));
+  return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +73,8 @@ int main(int argc, char** argv) {
   const std::string atlas = (out / "Atlas").string();
   std::string error;
   if (!Birds(atlas, error) || !Photos(atlas, error) ||
-      !assetgen::WritePacked(atlas, "PropsAtlas", assetgen::PropPictures(), 2048, error) ||
+      !assetgen::WritePacked(atlas, "PropsAtlas", Props(), 2048, error) ||
+      !assetgen::WritePacked(atlas, "BackgroundIconAtlas", assetgen::DecorationIcons(), 512, error) ||
       !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
       !assetgen::WriteMusic((out / "Music/BGM").string(), error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
