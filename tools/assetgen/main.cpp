@@ -12,6 +12,7 @@
 #include "Packer.h"
 #include "Props.h"
 #include "Sounds.h"
+#include "UiKit.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ bool Photos(const std::string& atlasFolder, std::string& error) {
       error);
 }
 
-// The scene's props and the decorations' pictures, in one atlas.
+// The scene's props, the decorations' pictures and the popups' kit, in one atlas.
 std::vector<assetgen::Picture> Props() {
   std::vector<assetgen::Picture> all = assetgen::PropPictures();
   for (auto& p : assetgen::DecorationPictures()) all.push_back(std::move(p));
+  for (auto& p : assetgen::UiKitPictures()) all.push_back(std::move(p));
   return all;
 }
 

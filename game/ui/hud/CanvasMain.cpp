@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/AtlasStation.h"
+#include "game/resources/ClipLibrary.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/GamePictures.h"
@@ -148,6 +150,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   canvasTopLeft->SliderExp = slider;
   engine::SceneObject* badgeObject = Ui(*topLeft, "ImageLevel", {0, 1}, {110, -84}, {130, 130});
   badgeObject->AddComponent<engine::Image>()->sprite = badge;
+  canvasTopLeft->LevelAnimation = badgeObject->AddComponent<engine::Animator>();
+  canvasTopLeft->LevelAnimation->controller = ClipLibrary::Instance().Clips(eBundle::UI, "LevelBadge");
   engine::SceneObject* levelText = Ui(*badgeObject, "TextLevel", {0.5f, 0.5f}, {}, {130, 130});
   canvasTopLeft->TextLevel = NumberLabel(*levelText, 60, nullptr);
 
@@ -191,6 +195,9 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   canvasBottomLeft->ButtonSpeedUp =
       RoundButton(*bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
                   {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
+  // "Tips" invites a press while the boost is off; "Loop" while it runs.
+  canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>()->controller =
+      ClipLibrary::Instance().Clips(eBundle::UI, "SpeedUpButton");
   engine::SceneObject* bottomRight = Ui(*root, "CanvasBottomRight", {1, 0}, {0, 0}, {300, 320});
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();

@@ -1,5 +1,7 @@
 #include "game/ui/hud/CanvasTopLeft.h"
 
+#include "engine/anim/Animator.h"
+
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -46,8 +48,13 @@ engine::Async<void> CanvasTopLeft::SetMaxExp(CanvasTopLeft* self, int level) {
   }));
 }
 
-// The level badge's "LV_Loop" animation plays here once the badge has its animations.
-void CanvasTopLeft::OnExpChange(int) {}
+// The badge jumps a moment after the experience grows.
+void CanvasTopLeft::OnExpChange(int) {
+  std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
+  timers_.push_back(Common::Timer(0.45f, [this] {
+    if (LevelAnimation) LevelAnimation->Play("LV_Loop");
+  }));
+}
 
 void CanvasTopLeft::OnShowExpChange(float showExp) {
   if (SliderExp) SliderExp->SetValue(showExp, false);

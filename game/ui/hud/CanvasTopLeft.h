@@ -8,6 +8,7 @@
 #include "game/economy/ValueObservers.h"
 
 namespace engine {
+class Animator;
 class Label;
 class Slider;
 }  // namespace engine
@@ -18,6 +19,7 @@ class CanvasTopLeft : public engine::Component, public ILevelObserver, public IE
  public:
   engine::Label* TextLevel = nullptr;
   engine::Slider* SliderExp = nullptr;
+  engine::Animator* LevelAnimation = nullptr;  // the level badge's
 
   void OnLevelChange(int level) override;
   void OnExpChange(int exp) override;
