@@ -34,11 +34,10 @@ void MusicSystem::EnsureChannels() {
 }
 
 std::shared_ptr<engine::AudioClip> MusicSystem::Clip(eBundle bundle, const std::string& name, const char* extension) {
-  ResourceStation& resources = ResourceStation::Instance();
-  if (auto clip = resources.Cached<engine::AudioClip>(ResourceStation::Key(bundle, name), false)) return clip;
-  // Not preloaded: read it now (the catalog is local, so this completes at once).
-  auto load = resources.LoadAsset<engine::AudioClip>(bundle, name, extension);
-  if (load.IsDone()) return load.Value();
+  // The preload has read every clip of the sound and music bundles.
+  (void)extension;
+  if (auto clip = ResourceStation::Instance().Cached<engine::AudioClip>(ResourceStation::Key(bundle, name), false))
+    return clip;
   if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) {
     missing_.push_back(name);
     engine::Log::Error("missing sound '" + name + "'");

@@ -109,6 +109,8 @@ void GameSystem::SaveData() {
   players.Save();
 }
 
+void GameSystem::OnCD(bool isCD) { MusicSystem::Instance()->PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true); }
+
 void GameSystem::OnApplicationPause(bool paused) {
   if (paused) SaveData();
 }

@@ -55,6 +55,9 @@ class GameSystem : public SingletonMono<GameSystem>,
   // The first playable frame has been reached.
   bool IsStarted() const { return started_; }
 
+  // The speed-up boost's cooldown observer: its brighter tune while it runs.
+  void OnCD(bool isCD);
+
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;

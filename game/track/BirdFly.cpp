@@ -26,6 +26,7 @@
 #include "game/track/states/BirdFlyStateStraightUp.h"
 #include "game/track/states/BirdFlyStateUpperCircle.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/ParticleTemplates.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
@@ -118,6 +119,7 @@ void BirdFly::OnDestroy() {
 
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
+  PlayParticle("ParticleSmoke", rootTrans->Position());
   ClickSpeedUpHandle.Dispose();
   ClickSpeedUp = 2;
   ClickSpeedUpHandle = Common::Timer(1.0f, [this] { ClickSpeedUp = 1; });

@@ -1,4 +1,8 @@
 #include "game/track/MoneyEarn.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/localization/LabelLocalization.h"
+#include "game/ui/GamePictures.h"
+#include "game/ui/StandInArt.h"
 
 #include "engine/Engine.h"
 #include "engine/render/SortingLayers.h"
@@ -35,6 +39,20 @@ std::unique_ptr<engine::SceneObject> BuildMoneyEarnTemplate() {
   auto* label = root->AddComponent<engine::TextRenderer>();
   label->sortingLayer = engine::SortingLayers::Order("Effect");
   label->style.size = 50;
+  label->style.color = engine::Color::Rgba8(255, 236, 120);
+  // The coin of "<sprite=0>", and the font of the numbers (both loaded by the preload).
+  static std::weak_ptr<const engine::SpriteAtlas> shared;
+  std::shared_ptr<const engine::SpriteAtlas> coins = shared.lock();
+  if (!coins) {
+    auto atlas = std::make_shared<engine::SpriteAtlas>("MoneyEarnIcons");
+    auto coin = std::make_shared<engine::Sprite>(*Prop("Coin", [] {
+      return StandInDisc(64, engine::Color::Rgba8(255, 200, 40), engine::Color::Rgba8(196, 120, 10), 7);
+    }));
+    atlas->Add(coin);
+    shared = coins = atlas;
+  }
+  label->style.sprites = coins;
+  if (auto font = LoadNumberFont(); font.IsDone()) label->style.font = font.Value();
   root->AddComponent<MoneyEarn>()->LabelMoney = label;
   return root;
 }

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "../support/GameDataFixture.h"
+#include "engine/core/Log.h"
 #include "game/audio/MusicSystem.h"
+#include "game/resources/AtlasStation.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tables/BirdTable.h"
 
@@ -128,6 +130,22 @@ TEST(GeneratedAudioTest, ClipsDecodeStayBelowFullScaleAndLoopSmoothly) {
     ++files;
   }
   EXPECT_GT(files, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// A missing picture or sound is one error line naming it; play goes on without it.
+TEST_F(MusicTest, AMissingSoundOrPictureIsOneErrorLine) {
+  engine::LogCapture log;
+  music->PlaySound(std::string("NoSuchSound"));
+  music->PlaySound(std::string("NoSuchSound"));
+  EXPECT_EQ(log.CountContaining("missing sound 'NoSuchSound'"), 1);
+  EXPECT_EQ(AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, "NoSuchPicture"), nullptr);
+  EXPECT_EQ(AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, "NoSuchPicture"), nullptr);
+  EXPECT_EQ(log.CountContaining("missing picture 'NoSuchPicture'"), 1);
+  EXPECT_EQ(log.Errors().size(), 2u) << log.Errors().front();
 }
 
 }  // namespace

@@ -316,6 +316,24 @@ void Puff(cairo_t* cr, double s) {
   cairo_pattern_destroy(g);
 }
 
+// The bonus object: a golden balloon carrying a coin bag, tied with a ribbon.
+void BonusBalloon(cairo_t* cr, double s) {
+  cairo_move_to(cr, s * 0.5, s * 0.62);
+  cairo_curve_to(cr, s * 0.45, s * 0.7, s * 0.55, s * 0.74, s * 0.5, s * 0.8);
+  Color(cr, kInk);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  Ellipse(cr, {s * 0.5, s * 0.34}, s * 0.27, s * 0.3);
+  FillShaded(cr, Hex(0xFFC93C), {s * 0.4, s * 0.22}, s * 0.35, s * 0.025);
+  Ellipse(cr, {s * 0.42, s * 0.24}, s * 0.06, s * 0.1, -0.4);
+  Color(cr, {1, 1, 1}, 0.6);
+  cairo_fill(cr);
+  Star(cr, {s * 0.5, s * 0.36}, s * 0.11, 0.45);
+  FillFlat(cr, Hex(0xFFF3B0), 3);
+  Ellipse(cr, {s * 0.5, s * 0.86}, s * 0.14, s * 0.1);
+  FillShaded(cr, Hex(0xB07A3E), {s * 0.45, s * 0.82}, s * 0.15, s * 0.02);
+}
+
 // The guiding hand: the index finger points up and to the left from the fist.
 void Hand(cairo_t* cr, double s) {
   const Rgb skin = Hex(0xFFE0BD);
@@ -377,6 +395,7 @@ std::vector<Picture> PropPictures() {
   Picture hand = P("FingerClick", 160, 160, [](cairo_t* cr) { Hand(cr, 160); });
   hand.pivotX = 0.72, hand.pivotY = 0.3;  // the hand; the fingertip is up and to the left
   v.push_back(hand);
+  v.push_back(P("BonusObject", 160, 160, [](cairo_t* cr) { BonusBalloon(cr, 160); }));
   v.push_back(P("Puff", 64, 64, [](cairo_t* cr) { Puff(cr, 64); }));
   v.push_back(P("Star", 48, 48, [](cairo_t* cr) {
     Star(cr, {24, 24}, 21, 0.45);
