@@ -101,9 +101,9 @@ void Bird::SetDragSprite(const std::string& id) {
   LoadLook(id);
 }
 
-// The still picture of the kind (its asset name in the bird table) on both copies and, until
-// the animated looks exist, as the look too. Without the picture the stand-in bird in the
-// level's colour shows.
+// The still picture of the kind (its asset name in the bird table) on both copies; the
+// animated look in its layers (or, without them, the still picture). Without the picture
+// the stand-in bird in the level's colour shows.
 void Bird::LoadLook(const std::string& id) {
   ResourceStation& resources = ResourceStation::Instance();
   const BirdTable* birds = resources.LoadedTable<BirdTable>();
@@ -116,10 +116,22 @@ void Bird::LoadLook(const std::string& id) {
   leftCopy->sprite = picture;
   rightCopy->sprite = picture;
   visual->SetLocalPosition({0, 0, 0});
-  animate->sprite = picture;
+  static constexpr const char* kParts[4] = {"_Back", "_Wing", "_Front", "_Lid"};
+  std::array<std::shared_ptr<const engine::Sprite>, 4> parts;
+  bool layered = true;
+  for (size_t i = 0; i < parts.size() && layered; ++i) {
+    parts[i] = AtlasStation::Instance().CachedSprite(eBundle::BirdAnimate, birds->Asset(id) + kParts[i]);
+    layered = parts[i] != nullptr;
+  }
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (lookParts[i]) lookParts[i]->sprite = layered ? parts[i] : nullptr;
+  animate->sprite = layered ? nullptr : picture;
   animate->Object().SetLocalPosition({0, 0, 0});
   animate->Object().SetLocalScale({1, 1, 1});
   animate->Object().SetActive(true);
+  // Each bird at its own moment of the idle clip, so that the board does not blink as one.
+  if (auto* clip = animate->Object().GetComponent<engine::Animator>(); clip && clip->controller)
+    clip->Play("Idle", engine::Engine::Current()->random.Range(0.0f, 1.0f));
 }
 
 bool Bird::HasAnimate() const { return animate && animate->Object().ActiveSelf(); }
@@ -185,9 +197,18 @@ std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
   const int birdLayer = engine::SortingLayers::Order("Bird");
   auto* lookRenderer = look->AddComponent<engine::SpriteRenderer>();
   lookRenderer->sortingLayer = birdLayer;
-  // The look breathes while the bird stands.
+  // The look breathes, beats its wing now and then and blinks while the bird stands.
   look->AddComponent<engine::Animator>()->controller = ClipLibrary::Instance().Clips(eBundle::BirdAnimate, "BirdLook");
   look->SetActive(false);
+  std::array<engine::SpriteRenderer*, 4> parts{};
+  const char* partNames[4] = {"Back", "Wing", "Front", "Lid"};
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* part = look->CreateChild(partNames[i]);
+    parts[size_t(i)] = part->AddComponent<engine::SpriteRenderer>();
+    parts[size_t(i)]->sortingLayer = birdLayer;
+    parts[size_t(i)]->orderInLayer = i;
+  }
+  parts[3]->Object().SetActive(false);
   const auto copy = [&](const char* name, int order) {
     // On the root, outside the visual: the ghost stays on the place while the visual
     // follows the finger or the bird runs.
@@ -204,6 +225,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdTemplate() {
   bird->sortingGroup = group;
   bird->lookHolder = holder;
   bird->animate = lookRenderer;
+  bird->lookParts = parts;
   bird->leftCopy = copy("LeftCopy", 1);
   bird->rightCopy = copy("RightCopy", 2);
   return root;

@@ -1,6 +1,7 @@
 #pragma once
 // One bird on the board. It always stands on one place, also while its runner laps the
 // track; pointer events and frame steps go to its state machine.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ class Bird : public engine::Component,
   engine::SortingGroup* sortingGroup = nullptr;
   engine::SceneObject* lookHolder = nullptr;
   engine::SpriteRenderer* animate = nullptr;  // the look; shown while present
+  // The animated look's layers (back, wing, front, closed eye) under the look; without
+  // them the still picture shows on the look itself.
+  std::array<engine::SpriteRenderer*, 4> lookParts{};
 
   std::string ID;
   game::Place* Place = nullptr;

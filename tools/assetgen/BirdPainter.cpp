@@ -401,7 +401,22 @@ void Sparkles(cairo_t* cr, double s, int level) {
 
 }  // namespace
 
-void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level, bool wingRaised) {
+// The closed eye of a blink: the lid in the head's colour over the eye, with its line.
+void Lid(cairo_t* cr, const BirdKind& k, const Layout& L, double line) {
+  const double r = L.hr;
+  const Pt e{L.head.x + r * 0.38, L.head.y - r * 0.12};
+  const double er = r * (k.bigEyes ? 0.36 : 0.24) + line * 0.5;
+  Ellipse(cr, e, er, er);
+  Color(cr, k.bigEyes ? Lighter(k.head, 0.55) : k.head);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, e.x, e.y - er * 0.2, er * 0.9, 0.25, kPi - 0.25);
+  Color(cr, kInk);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
+void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level, bool wingRaised, int layers) {
   const Layout L = Arrange(kind, size);
   const double line = size * 0.016;
   cairo_save(cr);
@@ -409,20 +424,25 @@ void PaintBird(cairo_t* cr, const BirdKind& kind, double size, int level, bool w
   cairo_translate(cr, size * 0.06, size * 0.05);
   cairo_scale(cr, 0.88, 0.88);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // A soft shadow on the ground.
-  Ellipse(cr, {L.body.x, std::max(L.legBottom, L.body.y + L.ry) + size * 0.015}, L.rx * 0.85, size * 0.025);
-  Color(cr, {0, 0, 0}, 0.18);
-  cairo_fill(cr);
-  PaintTail(cr, kind, L, size, line);
-  Legs(cr, kind, L, size, line);
-  Body(cr, kind, L, size, line);
-  Wing(cr, kind, L, size, line, wingRaised);
-  Neck(cr, kind, L, size, line);
-  Head(cr, kind, L, line);
-  PaintCrest(cr, kind, L, line);
-  Eye(cr, kind, L, line);
-  PaintBeak(cr, kind, L, size, line);
-  if (kind.sparkle) Sparkles(cr, size, level);
+  if (layers & kBack) {
+    // A soft shadow on the ground.
+    Ellipse(cr, {L.body.x, std::max(L.legBottom, L.body.y + L.ry) + size * 0.015}, L.rx * 0.85, size * 0.025);
+    Color(cr, {0, 0, 0}, 0.18);
+    cairo_fill(cr);
+    PaintTail(cr, kind, L, size, line);
+    Legs(cr, kind, L, size, line);
+    Body(cr, kind, L, size, line);
+  }
+  if (layers & kWing) Wing(cr, kind, L, size, line, wingRaised);
+  if (layers & kFront) {
+    Neck(cr, kind, L, size, line);
+    Head(cr, kind, L, line);
+    PaintCrest(cr, kind, L, line);
+    Eye(cr, kind, L, line);
+    PaintBeak(cr, kind, L, size, line);
+    if (kind.sparkle) Sparkles(cr, size, level);
+  }
+  if (layers & kLid) Lid(cr, kind, L, line);
   cairo_restore(cr);
 }
 

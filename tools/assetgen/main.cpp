@@ -56,6 +56,21 @@ std::vector<assetgen::Picture> Props() {
   return all;
 }
 
+// The animated looks: each bird in four layers (back, wing, front, blink) of 200 pixels,
+// in the bird animation bundle's own atlas.
+bool AnimatedLooks(const std::string& folder, std::string& error) {
+  const auto& kinds = assetgen::BirdKinds();
+  const char* suffix[] = {"_Back", "_Wing", "_Front", "_Lid"};
+  const int layer[] = {assetgen::kBack, assetgen::kWing, assetgen::kFront, assetgen::kLid};
+  std::vector<assetgen::AtlasCell> cells;
+  for (size_t i = 0; i < kinds.size(); ++i)
+    for (const char* s : suffix) cells.push_back({"Bird1_" + std::to_string(i + 1) + s});
+  constexpr int kCell = 200;
+  return assetgen::WriteAtlas(
+      folder, "BirdAnimate", cells, kCell, 10, kBirdPixelsPerUnit * kCell / kBirdCell,
+      [&](cairo_t* cr, size_t c) { PaintBird(cr, kinds[c / 4], kCell, int(c / 4) + 1, false, layer[c % 4]); }, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +79,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  for (const char* folder : {"Atlas", "Music/Sound", "Music/BGM"}) {
+  for (const char* folder : {"Atlas", "Animate/Bird", "Music/Sound", "Music/BGM"}) {
     std::error_code ec;
     std::filesystem::create_directories(out / folder, ec);
     if (ec) {
@@ -74,7 +89,7 @@ int main(int argc, char** argv) {
   }
   const std::string atlas = (out / "Atlas").string();
   std::string error;
-  if (!Birds(atlas, error) || !Photos(atlas, error) ||
+  if (!Birds(atlas, error) || !Photos(atlas, error) || !AnimatedLooks((out / "Animate/Bird").string(), error) ||
       !assetgen::WritePacked(atlas, "PropsAtlas", Props(), 2048, error) ||
       !assetgen::WritePacked(atlas, "BackgroundIconAtlas", assetgen::DecorationIcons(), 512, error) ||
       !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
