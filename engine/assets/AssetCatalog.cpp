@@ -181,8 +181,21 @@ Async<std::shared_ptr<SpriteAtlas>> AssetCatalog::LoadAtlas(std::string jsonAddr
   co_return atlas;
 }
 
+// A large font (the CJK collection is 20 MB) may stand in the catalog under several names
+// that link to one file: that file is read once and its bytes shared.
 Async<std::shared_ptr<FontAsset>> AssetCatalog::LoadFont(std::string address, int faceIndex) {
-  const LoadResult r = co_await Read(address, false);
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::canonical(root_ / address, ec);
+  std::shared_ptr<Completion<LoadResult>> read;
+  if (ec) {
+    read = Read(address, false);
+  } else if (auto it = fontReads_.find(file.string()); it != fontReads_.end() && !it->second->IsRejected()) {
+    read = it->second;
+  } else {
+    read = Read(address, false);
+    fontReads_[file.string()] = read;
+  }
+  const LoadResult r = co_await read;
   auto font = std::make_shared<FontAsset>(std::filesystem::path(address).stem().string(), r.bytes, faceIndex);
   if (!font->IsValid()) {
     const std::string message = "cannot load font '" + address + "'";

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 #include "engine/core/CurrentInstance.h"
 
@@ -84,6 +85,8 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   static Done Run(Job job);
 
   std::filesystem::path root_;
+  // Font reads by the file they resolve to: names that link to one file read it once.
+  std::unordered_map<std::string, std::shared_ptr<Completion<LoadResult>>> fontReads_;
   bool deterministic_;
   std::vector<std::string> index_;
 

@@ -18,6 +18,13 @@ void SellGroup::Start() {
   if (picture) picture->color = {1, 1, 1, 0.5f};
 }
 
+void SellGroup::DressUp() {
+  if (picture) {
+    const auto standIn = picture->sprite;
+    picture->sprite = Prop("SellBucket", [standIn] { return standIn; });
+  }
+}
+
 void SellGroup::UpdateDPI(float sellGroupY) {
   const engine::Vec3 p = Object().Position();
   Object().SetPosition({p.x, sellGroupY, 0});
@@ -86,7 +93,7 @@ SellGroup* BuildSellArea(engine::SceneObject& parent) {
   o->SetLocalPosition({-4.45f, -6.75f, 0});
   engine::SceneObject* look = o->CreateChild("Bucket");
   auto* picture = look->AddComponent<engine::SpriteRenderer>();
-  picture->sprite = Prop("SellBucket", [] { return StandInBucket(170); });
+  picture->sprite = StandInBucket(170);
   picture->sortingLayer = engine::SortingLayers::Order("Place");
   auto* animator = look->AddComponent<engine::Animator>();
   static std::weak_ptr<const engine::AnimatorController> shared;

@@ -23,6 +23,8 @@ class SellGroup : public engine::Component {
 
   engine::Vec3 SellPos() const { return Object().Position(); }
   void UpdateDPI(float sellGroupY);
+  // Puts the generated picture on the bucket (once the preload has read it).
+  void DressUp();
   void ActiveRemove();
   // False until selling is unlocked.
   bool IsOnSell(const engine::BoxCollider2D& collider) const;

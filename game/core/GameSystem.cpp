@@ -7,11 +7,13 @@
 #include "game/audio/MusicSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/PlaceGroup.h"
+#include "game/board/SellGroup.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
@@ -60,6 +62,10 @@ engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
 // decorations, the board with its birds, boxes and runners, the two boosts, the HUD,
 // then the music. The ones not listed yet join with their part of the game.
 void GameSystem::Init() {
+  // The scene was built while the preload ran: its generated pictures go on now.
+  if (birdFlyGroup) birdFlyGroup->DressUp();
+  if (sellGroup) sellGroup->DressUp();
+  if (canvasMain) canvasMain->DressUp();
   ValueSystem::Instance().Init();
   if (birdCloner) birdCloner->Init();
   if (placeGroup) placeGroup->Init();

@@ -30,8 +30,9 @@ engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::BGM));
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::Sound));
     loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
-    for (eBundle b : {eBundle::BirdSpriteAtlas, eBundle::BackgroundIconAtlas, eBundle::PropsAtlas, eBundle::PhotoAtlas,
-                      eBundle::BirdAnimate})
+    // The album's photos are loaded when the album first opens, not here.
+    for (eBundle b :
+         {eBundle::BirdSpriteAtlas, eBundle::BackgroundIconAtlas, eBundle::PropsAtlas, eBundle::BirdAnimate})
       loads.push_back(rs.PreloadAssets<engine::SpriteAtlas>(b));
     for (auto& load : loads) co_await engine::Try(load);
     if (rs.Check()) {

@@ -141,44 +141,56 @@ engine::Async<void> BirdFlyGroup::UpdateMoneyPer() {
   ValueSystem::Instance().SetMoneyPer(LapProfit::IncomeRate(runners, f));
 }
 
-// --- The track's stand-in looks ----------------------------------------------------------
+// --- The track's looks -------------------------------------------------------------------
+
+// The scene is built while the preload still runs; the generated pictures replace the
+// stand-ins once it is done.
+void BirdFlyGroup::DressUp() {
+  AtlasStation& atlas = AtlasStation::Instance();
+  if (atlas.CachedSprite(eBundle::PropsAtlas, "Field_0") && ribbon_) {
+    // Sixteen tiles of 2.7 × 4.8 units round the origin, from the top left.
+    engine::SceneObject* parent = ribbon_->Object().Parent();
+    for (int q = 0; q < 16; ++q) {
+      engine::SceneObject* part = parent->CreateChild("Field");
+      part->SetLocalPosition({-4.05f + 2.7f * float(q % 4), 7.2f - 4.8f * float(q / 4), 0});
+      auto* ground = part->AddComponent<engine::SpriteRenderer>();
+      ground->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Field_" + std::to_string(q));
+      ground->sortingLayer = engine::SortingLayers::Order("Background");
+      ground->orderInLayer = -10;
+    }
+    ribbon_->Object().SetActive(false);
+  }
+  if (flag_) flag_->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Flag");
+  const auto keep = [](const std::shared_ptr<const engine::Sprite>& s) { return [s] { return s; }; };
+  plainMarkers = {Prop("MarkerOn", keep(plainMarkers[0])), Prop("MarkerOff", keep(plainMarkers[1]))};
+  decoratedMarkers = {Prop("MarkerDecoOn", keep(decoratedMarkers[0])),
+                      Prop("MarkerDecoOff", keep(decoratedMarkers[1]))};
+  ChangeSpritesState();
+}
 
 BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   engine::SceneObject* track = parent.CreateChild("BirdFlyGroup");
   track->SetLocalPosition({0, 6.6f, 0});
-  // The field picture carries the track; without it the ribbon is drawn in code.
-  if (AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, "Field_0")) {
-    // Sixteen tiles of 2.7 × 4.8 units round the origin, from the top left.
-    for (int q = 0; q < 16; ++q) {
-      engine::SceneObject* part = parent.CreateChild("Field");
-      part->SetLocalPosition({-4.05f + 2.7f * float(q % 4), 7.2f - 4.8f * float(q / 4), 0});
-      auto* ground = part->AddComponent<engine::SpriteRenderer>();
-      ground->sprite = AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, "Field_" + std::to_string(q));
-      ground->sortingLayer = engine::SortingLayers::Order("Background");
-      ground->orderInLayer = -10;
-    }
-  } else {
-    parent.CreateChild("TrackLook")->AddComponent<TrackLook>()->sortingLayer =
-        engine::SortingLayers::Order("Background");
-  }
+  // The ribbon drawn in code until the game dresses the scene with the field picture.
+  auto* ribbon = parent.CreateChild("TrackLook")->AddComponent<TrackLook>();
+  ribbon->sortingLayer = engine::SortingLayers::Order("Background");
   // The start flag beside the finish line.
   engine::SceneObject* flag = parent.CreateChild("Flag");
   flag->SetLocalPosition({TrackPlanner::MINOR_AXIS + 0.72f, 0.55f, 0});
   auto* flagPicture = flag->AddComponent<engine::SpriteRenderer>();
-  flagPicture->sprite = AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, "Flag");
   flagPicture->sortingLayer = engine::SortingLayers::Order("Place");
   auto* group = track->AddComponent<BirdFlyGroup>();
+  group->ribbon_ = ribbon;
+  group->flag_ = flagPicture;
   // The drop area lies over the upper bend, above the board's top row.
   group->hitArea = track->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {8.8f, 1.6f};
   group->hitArea->isTrigger = false;
   const engine::Color ink = engine::Color::Rgba8(31, 41, 72);
-  group->plainMarkers = {
-      Prop("MarkerOn", [&] { return StandInDisc(40, engine::Color::Rgba8(255, 200, 40), ink, 5); }),
-      Prop("MarkerOff", [&] { return StandInDisc(40, engine::Color::Rgba8(255, 255, 255, 120), ink, 5); })};
-  group->decoratedMarkers = {
-      Prop("MarkerDecoOn", [&] { return StandInDisc(40, engine::Color::Rgba8(255, 140, 60), ink, 5); }),
-      Prop("MarkerDecoOff", [&] { return StandInDisc(40, engine::Color::Rgba8(255, 230, 200, 140), ink, 5); })};
+  group->plainMarkers = {StandInDisc(40, engine::Color::Rgba8(255, 200, 40), ink, 5),
+                         StandInDisc(40, engine::Color::Rgba8(255, 255, 255, 120), ink, 5)};
+  group->decoratedMarkers = {StandInDisc(40, engine::Color::Rgba8(255, 140, 60), ink, 5),
+                             StandInDisc(40, engine::Color::Rgba8(255, 230, 200, 140), ink, 5)};
   for (int i = 0; i < 10; ++i) {
     engine::SceneObject* m = track->CreateChild("Marker");
     m->SetLocalPosition({-2.25f + 0.5f * float(i), -0.45f, 0});

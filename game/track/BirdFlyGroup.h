@@ -60,6 +60,11 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   void NotifyHaveBirdFly();
   void OnLevelChange(int level) override;
   void ChangeSpritesStateByNewDeco() { ChangeSpritesState(); }
+  // Puts the generated pictures on the track (once the preload has read them).
+  void DressUp();
+
+  class TrackLook* ribbon_ = nullptr;       // the stand-in ribbon
+  engine::SpriteRenderer* flag_ = nullptr;  // the start flag
 
  protected:
   void Awake() override;

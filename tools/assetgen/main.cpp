@@ -56,7 +56,7 @@ std::vector<assetgen::Picture> Props() {
   return all;
 }
 
-// The animated looks: each bird in four layers (back, wing, front, blink) of 200 pixels,
+// The animated looks: each bird in four layers (back, wing, front, blink) of 160 pixels,
 // in the bird animation bundle's own atlas.
 bool AnimatedLooks(const std::string& folder, std::string& error) {
   const auto& kinds = assetgen::BirdKinds();
@@ -65,9 +65,9 @@ bool AnimatedLooks(const std::string& folder, std::string& error) {
   std::vector<assetgen::AtlasCell> cells;
   for (size_t i = 0; i < kinds.size(); ++i)
     for (const char* s : suffix) cells.push_back({"Bird1_" + std::to_string(i + 1) + s});
-  constexpr int kCell = 200;
+  constexpr int kCell = 160;
   return assetgen::WriteAtlas(
-      folder, "BirdAnimate", cells, kCell, 10, kBirdPixelsPerUnit * kCell / kBirdCell,
+      folder, "BirdAnimate", cells, kCell, 12, kBirdPixelsPerUnit * kCell / kBirdCell,
       [&](cairo_t* cr, size_t c) { PaintBird(cr, kinds[c / 4], kCell, int(c / 4) + 1, false, layer[c % 4]); }, error);
 }
 

@@ -59,6 +59,27 @@ engine::Async<void> CanvasMain::LoadFonts(CanvasMain* self) {
   for (engine::Label* l : self->numberLabels) l->style.font = font;
 }
 
+// The scene is built while the preload still runs; the generated pictures replace the
+// stand-ins once it is done.
+void CanvasMain::DressUp() {
+  AtlasStation& atlas = AtlasStation::Instance();
+  for (const HudPicture& p : pictures) {
+    if (auto sprite = atlas.CachedSprite(eBundle::PropsAtlas, p.picture)) p.image->sprite = sprite;
+    if (!p.icon) continue;
+    if (auto icon = atlas.CachedSprite(eBundle::PropsAtlas, p.iconName)) {
+      p.icon->sprite = icon;
+      p.icon->Object().SetActive(true);
+      if (p.caption) p.caption->Object().SetActive(false);
+    }
+  }
+  // The coin of "<sprite=0>" is the same sprite object everywhere; it takes the picture.
+  if (auto picture = atlas.CachedSprite(eBundle::PropsAtlas, "Coin"); picture && coin) {
+    const std::string name = coin->name;
+    *coin = *picture;
+    coin->name = name;
+  }
+}
+
 void CanvasMain::ActiveButtons() {
   if (canvasTopRight) canvasTopRight->ActiveButtons();
   if (canvasBottom) canvasBottom->ActiveButtons();
@@ -79,26 +100,24 @@ struct ButtonLook {
   const char* caption;  // the stand-in's caption
 };
 
-// A round HUD button with its icon, anchored to a corner of its bar; without the
-// generated pictures a disc with a caption.
-engine::Button* RoundButton(engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos, float size,
-                            const ButtonLook& look, std::vector<engine::Label*>& captions) {
+// A round HUD button, anchored to a corner of its bar: a disc with a caption until the
+// scene is dressed with the generated button and icon.
+engine::Button* RoundButton(CanvasMain& main, engine::SceneObject& bar, const char* name, Vec2 anchor, Vec2 pos,
+                            float size, const ButtonLook& look, std::vector<engine::Label*>& captions) {
   engine::SceneObject* o = Ui(bar, name, anchor, pos, {size, size});
   auto* image = o->AddComponent<engine::Image>();
-  image->sprite = Prop(look.picture, [&] { return StandInDisc(int(size), look.fill, Color::Rgba8(31, 41, 72), 8); });
+  image->sprite = StandInDisc(int(size), look.fill, Color::Rgba8(31, 41, 72), 8);
   auto* button = o->AddComponent<engine::Button>();
-  if (auto icon = AtlasStation::Instance().CachedSprite(eBundle::PropsAtlas, look.icon)) {
-    engine::SceneObject* iconObject = Ui(*o, "Icon", {0.5f, 0.5f}, {0, 4}, {size * 0.62f, size * 0.62f});
-    auto* iconImage = iconObject->AddComponent<engine::Image>();
-    iconImage->sprite = icon;
-    iconImage->raycastTarget = false;
-    return button;
-  }
+  engine::SceneObject* iconObject = Ui(*o, "Icon", {0.5f, 0.5f}, {0, 4}, {size * 0.62f, size * 0.62f});
+  auto* iconImage = iconObject->AddComponent<engine::Image>();
+  iconImage->raycastTarget = false;
+  iconObject->SetActive(false);
   engine::SceneObject* text = Ui(*o, "Caption", {0.5f, 0.5f}, {0, 0}, {size, size});
   auto* label = NumberLabel(*text, size * 0.28f, nullptr);
   label->text = look.caption;
   label->raycastTarget = false;
   captions.push_back(label);
+  main.pictures.push_back({image, look.picture, iconImage, look.icon, label});
   return button;
 }
 
@@ -111,13 +130,11 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* main = root->AddComponent<CanvasMain>();
 
   auto icons = std::make_shared<engine::SpriteAtlas>("HudIcons");
-  auto coin = std::make_shared<engine::Sprite>(
-      *Prop("Coin", [] { return StandInDisc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7); }));
-  coin->name = "Coin";
-  icons->Add(coin);
+  main->coin = StandInDisc(64, Color::Rgba8(255, 200, 40), Color::Rgba8(196, 120, 10), 7);
+  main->coin->name = "Coin";
+  icons->Add(main->coin);
   const auto bar = StandInDisc(48, Color::White(), Color::White(), 0, 23);
-  const auto badge =
-      Prop("LevelStar", [] { return StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9); });
+  const auto badge = StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9);
 
   // Top: the money and the income per second (16:9 positions).
   engine::SceneObject* top = Ui(*root, "CanvasTop", {0.5f, 1}, {0, 0}, {1080, 500});
@@ -149,7 +166,9 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   slider->fillRect = fill->GetComponent<engine::RectTransform>();
   canvasTopLeft->SliderExp = slider;
   engine::SceneObject* badgeObject = Ui(*topLeft, "ImageLevel", {0, 1}, {110, -84}, {130, 130});
-  badgeObject->AddComponent<engine::Image>()->sprite = badge;
+  auto* badgeImage = badgeObject->AddComponent<engine::Image>();
+  badgeImage->sprite = badge;
+  main->pictures.push_back({badgeImage, "LevelStar", nullptr, nullptr, nullptr});
   canvasTopLeft->LevelAnimation = badgeObject->AddComponent<engine::Animator>();
   canvasTopLeft->LevelAnimation->controller = ClipLibrary::Instance().Clips(eBundle::UI, "LevelBadge");
   engine::SceneObject* levelText = Ui(*badgeObject, "TextLevel", {0.5f, 0.5f}, {}, {130, 130});
@@ -161,7 +180,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   topRight->GetComponent<engine::RectTransform>()->pivot = {1, 1};
   auto* canvasTopRight = topRight->AddComponent<CanvasTopRight>();
   canvasTopRight->ButtonOption =
-      RoundButton(*topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
+      RoundButton(*main, *topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
                   {"ButtonGrey", "IconOption", Color::Rgba8(170, 180, 200), "..."}, captions);
 
   // Bottom: the buy button with its price, and the shop button beside it.
@@ -170,8 +189,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* canvasBottom = bottom->AddComponent<CanvasBottom>();
   engine::SceneObject* buy = Ui(*bottom, "ButtonBuyLvMin", {0.5f, 0}, {0, 140}, {330, 190});
   auto* buyImage = buy->AddComponent<engine::Image>();
-  buyImage->sprite =
-      Prop("ButtonBuy", [] { return StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47); });
+  buyImage->sprite = StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47);
+  main->pictures.push_back({buyImage, "ButtonBuy", nullptr, nullptr, nullptr});
   buyImage->type = engine::Image::Type::Sliced;
   canvasBottom->ButtonBuyLvMin = buy->AddComponent<engine::Button>();
   engine::SceneObject* price = Ui(*buy, "TextLvMinCost", {0.5f, 0.5f}, {0, -28}, {320, 70});
@@ -182,7 +201,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   buyLabel->text = "+";
   buyLabel->raycastTarget = false;
   captions.push_back(buyLabel);
-  canvasBottom->ButtonShop = RoundButton(*bottom, "ButtonShop", {0.5f, 0}, {257, 130}, 150,
+  canvasBottom->ButtonShop = RoundButton(*main, *bottom, "ButtonShop", {0.5f, 0}, {257, 130}, 150,
                                          {"ButtonBlue", "IconShop", Color::Rgba8(120, 200, 255), "$"}, captions);
   engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
   shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
@@ -193,7 +212,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   bottomLeft->GetComponent<engine::RectTransform>()->pivot = {0, 0};
   auto* canvasBottomLeft = bottomLeft->AddComponent<CanvasBottomLeft>();
   canvasBottomLeft->ButtonSpeedUp =
-      RoundButton(*bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
+      RoundButton(*main, *bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
                   {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
   // "Tips" invites a press while the boost is off; "Loop" while it runs.
   canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>()->controller =
@@ -202,7 +221,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();
   canvasBottomRight->ButtonAlbum =
-      RoundButton(*bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150,
+      RoundButton(*main, *bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150,
                   {"ButtonPink", "IconAlbum", Color::Rgba8(250, 150, 200), "[ ]"}, captions);
 
   main->canvasTop = canvasTop;

@@ -1,13 +1,17 @@
 #pragma once
 // The main screen's HUD: the bars around the board, under one canvas.
+#include <memory>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
 
 namespace engine {
+class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +31,18 @@ class CanvasMain : public engine::Component {
   CanvasBottomLeft* canvasBottomLeft = nullptr;
   CanvasBottomRight* canvasBottomRight = nullptr;
   std::vector<engine::Label*> numberLabels;  // take the font for numbers
+  // The HUD's generated pictures, put on when the scene is dressed.
+  struct HudPicture {
+    engine::Image* image;
+    const char* picture;
+    engine::Image* icon;  // or nullptr
+    const char* iconName;
+    engine::Label* caption;  // the stand-in caption the icon replaces, or nullptr
+  };
+  std::vector<HudPicture> pictures;
+  std::shared_ptr<engine::Sprite> coin;  // "<sprite=0>" of the money labels
+
+  void DressUp();
 
   void Init() { ActiveButtons(); }
   // The buttons of the main screen appear with the tutorial's progress; the end of the
