@@ -8,6 +8,7 @@
 #include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
 #include "game/core/GameSystem.h"
+#include "game/resources/ClipLibrary.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
@@ -19,6 +20,7 @@ void SellGroup::Start() {
 }
 
 void SellGroup::DressUp() {
+  if (animator) animator->controller = ClipLibrary::Instance().Clips(eBundle::Game, "SellBucket");
   if (picture) {
     const auto standIn = picture->sprite;
     picture->sprite = Prop("SellBucket", [standIn] { return standIn; });
@@ -65,29 +67,6 @@ void SellGroup::SwitchLightRemove(const engine::BoxCollider2D& collider) {
 
 void SellGroup::SellAnimator(bool isTip) { Play(isTip ? "Loop" : "toTranslucent"); }
 
-namespace {
-
-// Stand-in animation of the bucket until its animation asset is generated.
-constexpr const char* kBucketClips = R"({
-  "default": "Hidden",
-  "states": {
-    "Hidden": {"length": 1, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 0], [1, 0]]}]},
-    "Idle": {"length": 1, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 0.5], [1, 0.5]]},
-                                                    {"property": "scale", "keys": [[0, 1], [1, 1]]}]},
-    "toOpaque": {"length": 0.2, "next": "Drag", "tracks": [{"property": "alpha", "keys": [[0, 0.5], [0.2, 1]]},
-                                                            {"property": "scale", "keys": [[0, 1], [0.2, 1]]}]},
-    "Drag": {"length": 1, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 1], [1, 1]]},
-                                                    {"property": "scale", "keys": [[0, 1], [1, 1]]}]},
-    "Light": {"length": 0.6, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 1], [0.6, 1]]},
-                                                       {"property": "scale", "keys": [[0, 1.15], [0.3, 1.25], [0.6, 1.15]]}]},
-    "toTranslucent": {"length": 0.2, "next": "Idle", "tracks": [{"property": "alpha", "keys": [[0, 1], [0.2, 0.5]]},
-                                                                {"property": "scale", "keys": [[0, 1], [0.2, 1]]}]},
-    "Loop": {"length": 0.8, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 0.6], [0.4, 1], [0.8, 0.6]]},
-                                                      {"property": "scale", "keys": [[0, 1], [0.4, 1.12], [0.8, 1]]}]}
-  }})";
-
-}  // namespace
-
 SellGroup* BuildSellArea(engine::SceneObject& parent) {
   engine::SceneObject* o = parent.CreateChild("SellGroup");
   o->SetLocalPosition({-4.45f, -6.75f, 0});
@@ -95,17 +74,8 @@ SellGroup* BuildSellArea(engine::SceneObject& parent) {
   auto* picture = look->AddComponent<engine::SpriteRenderer>();
   picture->sprite = StandInBucket(170);
   picture->sortingLayer = engine::SortingLayers::Order("Place");
+  // Its clips (a catalog file) arrive with the preload, when the scene is dressed.
   auto* animator = look->AddComponent<engine::Animator>();
-  static std::weak_ptr<const engine::AnimatorController> shared;
-  auto controller = shared.lock();
-  if (!controller) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    std::string error;
-    if (!made->Parse(kBucketClips, error)) engine::Log::Error("sell bucket clips: " + error);
-    controller = made;
-    shared = controller;
-  }
-  animator->controller = controller;
   auto* group = o->AddComponent<SellGroup>();
   group->hitArea = o->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {1.7f, 1.7f};

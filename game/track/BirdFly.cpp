@@ -145,6 +145,7 @@ engine::Async<void> BirdFly::PayLap(BirdFly* self) {
   const BigFloat pay = LapProfit::Lap(birds->Profit(self->ID), f);
   ValueSystem::Instance().AddMoney(pay);
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
+  PlayParticle("ParticleEarn", self->rootTrans->Position());
   const engine::Vec3 where = self->rootTrans->Position();
   MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
   text->Show({where.x, 0, 0}, pay);

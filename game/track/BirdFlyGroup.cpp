@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -78,6 +79,11 @@ void BirdFlyGroup::ChangeSpritesState() {
 // The full-track picture of the background and the particle join with the background and
 // the effects; the label is here now.
 void BirdFlyGroup::ChangeStartState() {
+  // A full track (the bonus profit) sparkles at the start flag and shows the start flag's
+  // bonus picture.
+  const bool bonus = IsBonusProfit();
+  if (fullTrack_ && bonus != fullTrack_->IsPlaying()) bonus ? fullTrack_->Play() : fullTrack_->Stop();
+  if (flag_ && flagBonus_ && flagPlain_) flag_->sprite = bonus ? flagBonus_ : flagPlain_;
   if (!LabelRunNow) return;
   // Font sizes are in tenths of a world unit, as the track's labels are authored.
   if (canRunPlaceCount < 2 || nowRunPlaceCount < canRunPlaceCount) {
@@ -160,7 +166,10 @@ void BirdFlyGroup::DressUp() {
     }
     ribbon_->Object().SetActive(false);
   }
-  if (flag_) flag_->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Flag");
+  flagPlain_ = atlas.CachedSprite(eBundle::PropsAtlas, "Flag");
+  flagBonus_ = atlas.CachedSprite(eBundle::PropsAtlas, "Flag_g");
+  if (fullTrack_) fullTrack_->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Star");
+  ChangeStartState();
   const auto keep = [](const std::shared_ptr<const engine::Sprite>& s) { return [s] { return s; }; };
   plainMarkers = {Prop("MarkerOn", keep(plainMarkers[0])), Prop("MarkerOff", keep(plainMarkers[1]))};
   decoratedMarkers = {Prop("MarkerDecoOn", keep(decoratedMarkers[0])),
@@ -182,6 +191,15 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   auto* group = track->AddComponent<BirdFlyGroup>();
   group->ribbon_ = ribbon;
   group->flag_ = flagPicture;
+  auto* sparkle = flag->CreateChild("FullTrackSparkle")->AddComponent<engine::ParticleEmitter>();
+  sparkle->playOnEnable = false;
+  sparkle->sortingLayer = engine::SortingLayers::Order("Effect");
+  engine::ParticleSettings& s = sparkle->settings;
+  s.loop = true, s.rate = 7, s.lifetimeMin = 0.6f, s.lifetimeMax = 1.0f, s.speedMin = 0.6f, s.speedMax = 1.4f;
+  s.sizeMin = 0.12f, s.sizeMax = 0.25f, s.radius = 0.5f, s.gravity = {0, -0.5f}, s.maxParticles = 16;
+  s.startColor = engine::Color::Rgba8(255, 240, 160);
+  s.endColor = {1, 0.94f, 0.63f, 0};
+  group->fullTrack_ = sparkle;
   // The drop area lies over the upper bend, above the board's top row.
   group->hitArea = track->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {8.8f, 1.6f};

@@ -14,6 +14,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class ParticleEmitter;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace engine
@@ -65,6 +66,8 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
 
   class TrackLook* ribbon_ = nullptr;       // the stand-in ribbon
   engine::SpriteRenderer* flag_ = nullptr;  // the start flag
+  std::shared_ptr<const engine::Sprite> flagPlain_, flagBonus_;
+  engine::ParticleEmitter* fullTrack_ = nullptr;  // the full track's sparkle
 
  protected:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "game/board/SellGroup.h"
 #include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
+#include "game/resources/ClipLibrary.h"
 #include "game/resources/ResourceStation.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/FingerTemplate.h"
@@ -226,20 +227,6 @@ void TutorialSystem::EndSaleLesson() {
 
 // --- The finger's stand-in look ----------------------------------------------------------
 
-namespace {
-
-constexpr const char* kFingerClips = R"({
-  "default": "Click",
-  "states": {
-    "Click": {"length": 0.8, "loop": true, "tracks": [
-      {"path": "Hand", "property": "scale", "keys": [[0, 1], [0.2, 0.82], [0.4, 1], [0.8, 1]]},
-      {"path": "Hand", "property": "position.y", "keys": [[0, 0], [0.2, 0.12], [0.4, 0], [0.8, 0]]}]},
-    "Drag": {"length": 1, "loop": true, "tracks": [
-      {"path": "Hand", "property": "scale", "keys": [[0, 0.86], [1, 0.86]]}]}
-  }})";
-
-}  // namespace
-
 std::unique_ptr<engine::SceneObject> BuildFingerTemplate() {
   auto root = std::make_unique<engine::SceneObject>("FingerClick");
   engine::SceneObject* hand = root->CreateChild("Hand");
@@ -253,15 +240,7 @@ std::unique_ptr<engine::SceneObject> BuildFingerTemplate() {
   auto* overlay = hand->AddComponent<engine::OverlaySprite>();
   overlay->target = picture;
   auto* animator = root->AddComponent<engine::Animator>();
-  static std::weak_ptr<const engine::AnimatorController> clips;
-  std::shared_ptr<const engine::AnimatorController> controller = clips.lock();
-  if (!controller) {
-    auto made = std::make_shared<engine::AnimatorController>();
-    std::string error;
-    if (!made->Parse(kFingerClips, error)) engine::Log::Error("finger clips: " + error);
-    clips = controller = made;
-  }
-  animator->controller = controller;
+  animator->controller = ClipLibrary::Instance().Clips(eBundle::Tutorial, "FingerClick");
   return root;
 }
 
