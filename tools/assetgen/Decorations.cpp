@@ -136,10 +136,8 @@ void Fence(cairo_t* cr, double scale) {
   cairo_restore(cr);
 }
 
-Picture P(std::string name, int w, int h, std::function<void(cairo_t*)> paint) {
-  Picture p;
-  p.name = std::move(name), p.w = w, p.h = h, p.paint = std::move(paint);
-  return p;
+Picture P(std::string name, int w, int h, std::function<void(cairo_t*)> paint, int border = 0) {
+  return MakePicture(std::move(name), w, h, std::move(paint), border);
 }
 
 // The icon: the decoration on a round badge.

@@ -79,4 +79,17 @@ inline void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
   cairo_pattern_destroy(g);
 }
 
+// A raised pill-shaped button with a shine, its shadow below it.
+inline void PillButton(cairo_t* cr, double w, double h, Rgb c) {
+  const double r = (w < h ? w : h) * 0.3;
+  RoundedRect(cr, 4, 10, w - 8, h - 14, r);
+  Color(cr, Darker(c, 0.35));
+  cairo_fill(cr);
+  RoundedRect(cr, 4, 4, w - 8, h - 16, r);
+  FillVertical(cr, Lighter(c, 0.25), c, 4, h - 12, 6);
+  RoundedRect(cr, 16, 12, w - 32, (h - 16) * 0.32, r / 2);
+  Color(cr, {1, 1, 1}, 0.25);
+  cairo_fill(cr);
+}
+
 }  // namespace assetgen

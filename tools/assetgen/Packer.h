@@ -18,6 +18,14 @@ struct Picture {
   double ppu = 100;
 };
 
+// A picture of w × h pixels painted by `paint`, with equal 9-slice margins of `border`.
+inline Picture MakePicture(std::string name, int w, int h, std::function<void(cairo_t*)> paint, int border = 0) {
+  Picture p;
+  p.name = std::move(name), p.w = w, p.h = h, p.paint = std::move(paint);
+  for (int& b : p.border) b = border;
+  return p;
+}
+
 // A large picture cut into columns × rows tiles named name_0, name_1, … (row by row from
 // the top left): very large textured triangles draw poorly in software renderers.
 std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, int rows, double ppu,

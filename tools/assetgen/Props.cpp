@@ -234,17 +234,6 @@ void Shed(cairo_t* cr, double w, double h, bool bonus) {
   FillFlat(cr, Hex(0xF4F1E6), 4);
 }
 
-void Button(cairo_t* cr, double w, double h, Rgb c) {
-  RoundedRect(cr, 4, 10, w - 8, h - 14, std::min(w, h) * 0.3);
-  Color(cr, Darker(c, 0.35));
-  cairo_fill(cr);
-  RoundedRect(cr, 4, 4, w - 8, h - 16, std::min(w, h) * 0.3);
-  FillVertical(cr, Lighter(c, 0.25), c, 4, h - 12, 6);
-  RoundedRect(cr, 16, 12, w - 32, (h - 16) * 0.32, std::min(w, h) * 0.15);
-  Color(cr, {1, 1, 1}, 0.25);
-  cairo_fill(cr);
-}
-
 void Round(cairo_t* cr, double s, Rgb c) {
   Ellipse(cr, {s / 2, s / 2 + 5}, s * 0.45, s * 0.45);
   Color(cr, Darker(c, 0.35));
@@ -353,10 +342,8 @@ void Hand(cairo_t* cr, double s) {
   cairo_fill(cr);
 }
 
-Picture P(const char* name, int w, int h, std::function<void(cairo_t*)> paint) {
-  Picture p;
-  p.name = name, p.w = w, p.h = h, p.paint = std::move(paint);
-  return p;
+Picture P(std::string name, int w, int h, std::function<void(cairo_t*)> paint, int border = 0) {
+  return MakePicture(std::move(name), w, h, std::move(paint), border);
 }
 
 }  // namespace
@@ -401,7 +388,7 @@ std::vector<Picture> PropPictures() {
     Star(cr, {24, 24}, 21, 0.45);
     FillFlat(cr, Hex(0xFFE37A), 3);
   }));
-  Picture buy = P("ButtonBuy", 330, 190, [](cairo_t* cr) { Button(cr, 330, 190, Hex(0xFFA62B)); });
+  Picture buy = P("ButtonBuy", 330, 190, [](cairo_t* cr) { PillButton(cr, 330, 190, Hex(0xFFA62B)); });
   for (int& b : buy.border) b = 56;
   v.push_back(buy);
   v.push_back(P("ButtonBlue", 150, 150, [](cairo_t* cr) { Round(cr, 150, Hex(0x4FA6F0)); }));

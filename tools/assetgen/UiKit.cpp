@@ -9,11 +9,8 @@ namespace assetgen {
 
 namespace {
 
-Picture P(const char* name, int w, int h, std::function<void(cairo_t*)> paint, int border = 0) {
-  Picture p;
-  p.name = name, p.w = w, p.h = h, p.paint = std::move(paint);
-  for (int& b : p.border) b = border;
-  return p;
+Picture P(std::string name, int w, int h, std::function<void(cairo_t*)> paint, int border = 0) {
+  return MakePicture(std::move(name), w, h, std::move(paint), border);
 }
 
 void Panel(cairo_t* cr, double s, Rgb top, Rgb bottom, double radius) {
@@ -73,17 +70,6 @@ void Video(cairo_t* cr, double s) {
   cairo_fill(cr);
 }
 
-void Button(cairo_t* cr, double w, double h, Rgb c) {
-  RoundedRect(cr, 4, 10, w - 8, h - 14, h * 0.3);
-  Color(cr, Darker(c, 0.35));
-  cairo_fill(cr);
-  RoundedRect(cr, 4, 4, w - 8, h - 16, h * 0.3);
-  FillVertical(cr, Lighter(c, 0.25), c, 4, h - 12, 6);
-  RoundedRect(cr, 16, 12, w - 32, (h - 16) * 0.32, h * 0.15);
-  Color(cr, {1, 1, 1}, 0.25);
-  cairo_fill(cr);
-}
-
 void Switch(cairo_t* cr, double w, double h, bool on) {
   RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
   FillVertical(cr, on ? Hex(0x7EDB6A) : Hex(0xC9CED8), on ? Hex(0x4FB83E) : Hex(0xA9AFBB), 4, h - 4, 5);
@@ -139,15 +125,15 @@ std::vector<Picture> UiKitPictures() {
       P("Ribbon", 420, 110, [](cairo_t* cr) { Ribbon(cr, 420, 110); }),
       P("ButtonClose", 100, 100, [](cairo_t* cr) { Close(cr, 100); }),
       P(
-          "ButtonGreenWide", 300, 120, [](cairo_t* cr) { Button(cr, 300, 120, Hex(0x5CC94A)); }, 46),
+          "ButtonGreenWide", 300, 120, [](cairo_t* cr) { PillButton(cr, 300, 120, Hex(0x5CC94A)); }, 46),
       P(
-          "ButtonYellowWide", 300, 120, [](cairo_t* cr) { Button(cr, 300, 120, Hex(0xFFC33B)); }, 46),
+          "ButtonYellowWide", 300, 120, [](cairo_t* cr) { PillButton(cr, 300, 120, Hex(0xFFC33B)); }, 46),
       P(
-          "ButtonRedWide", 300, 120, [](cairo_t* cr) { Button(cr, 300, 120, Hex(0xE8465A)); }, 46),
+          "ButtonRedWide", 300, 120, [](cairo_t* cr) { PillButton(cr, 300, 120, Hex(0xE8465A)); }, 46),
       P(
           "ButtonAd", 300, 120,
           [](cairo_t* cr) {
-            Button(cr, 300, 120, Hex(0x5CC94A));
+            PillButton(cr, 300, 120, Hex(0x5CC94A));
             cairo_translate(cr, 18, 22);
             Video(cr, 64);
           },
