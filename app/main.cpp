@@ -1,4 +1,6 @@
 // Featherloop: the window, or the headless harness with --headless.
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "app/harness/Harness.h"
 
 int main(int argc, char** argv) {
+  // Large buffers (atlas files and decoded pictures at start) are mapped and unmapped on
+  // their own, so that their memory goes back once they are freed; the allocator would
+  // otherwise raise this threshold after the first one and keep the rest.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.error.empty()) {

@@ -2,6 +2,8 @@
 // the spawner and the HUD, through the null renderer.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +17,9 @@
 #include "game/save/PlayerData.h"
 
 namespace {
+
+// As the executable does: large buffers are mapped on their own and go back when freed.
+[[maybe_unused]] const bool kMappedLargeBuffers = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
 
 constexpr double kStep = 1.0 / 60;
 

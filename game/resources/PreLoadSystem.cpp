@@ -14,6 +14,21 @@ void PreLoadSystem::OnDestroy() {
   if (engine::Engine* e = engine::Engine::Current()) e->scheduler.Cancel(routine_);
 }
 
+namespace {
+
+// The atlases one after the other: each is a large picture, and decoding them all at once
+// would hold every file and every decoded image in memory together. The album's photos
+// are loaded when the album first opens, not here.
+engine::Async<void> PreloadAtlases(ResourceStation& rs) {
+  for (eBundle b :
+       {eBundle::PropsAtlas, eBundle::BirdSpriteAtlas, eBundle::BirdAnimate, eBundle::BackgroundIconAtlas}) {
+    engine::Async<void> load = rs.PreloadAssets<engine::SpriteAtlas>(b);
+    co_await engine::Try(load);
+  }
+}
+
+}  // namespace
+
 engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
   ResourceStation& rs = ResourceStation::Instance();
   for (;;) {
@@ -30,10 +45,7 @@ engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::BGM));
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::Sound));
     loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
-    // The album's photos are loaded when the album first opens, not here.
-    for (eBundle b :
-         {eBundle::BirdSpriteAtlas, eBundle::BackgroundIconAtlas, eBundle::PropsAtlas, eBundle::BirdAnimate})
-      loads.push_back(rs.PreloadAssets<engine::SpriteAtlas>(b));
+    loads.push_back(PreloadAtlases(rs));
     for (auto& load : loads) co_await engine::Try(load);
     if (rs.Check()) {
       Preloaded = true;

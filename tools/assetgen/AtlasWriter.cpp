@@ -1,13 +1,15 @@
 #include "AtlasWriter.h"
 
 #include <fstream>
+
 #include <sstream>
+#include "PngWriter.h"
 
 namespace assetgen {
 
 bool WriteAtlas(const std::string& folder, const std::string& name, const std::vector<AtlasCell>& cells, int cell,
                 int columns, double pixelsPerUnit, const std::function<void(cairo_t*, size_t)>& paint,
-                std::string& error) {
+                std::string& error, bool compress) {
   const int rows = int((cells.size() + size_t(columns) - 1) / size_t(columns));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cell * columns, cell * rows);
   cairo_t* cr = cairo_create(surface);
@@ -28,12 +30,11 @@ bool WriteAtlas(const std::string& folder, const std::string& name, const std::v
   json << "]}\n";
   cairo_destroy(cr);
   const std::string png = folder + "/" + name + ".png";
-  const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
+  const bool written = compress ? cairo_surface_write_to_png(surface, png.c_str()) == CAIRO_STATUS_SUCCESS ||
+                                      (error = "cannot write " + png, false)
+                                : WriteStoredPng(surface, png, error);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = "cannot write " + png + ": " + cairo_status_to_string(status);
-    return false;
-  }
+  if (!written) return false;
   std::ofstream out(folder + "/" + name + ".atlas");
   out << json.str();
   if (!out) {

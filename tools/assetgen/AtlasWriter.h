@@ -16,9 +16,10 @@ struct AtlasCell {
 
 // Paints `cells` with `paint(cr, index)` into squares of `cell` pixels, `columns` a row,
 // and writes folder/name.png and folder/name.atlas. False (with a message) on a write
-// error.
+// error. The pixels are stored uncompressed unless `compress` (for atlases the game does
+// not read at start).
 bool WriteAtlas(const std::string& folder, const std::string& name, const std::vector<AtlasCell>& cells, int cell,
                 int columns, double pixelsPerUnit, const std::function<void(cairo_t*, size_t)>& paint,
-                std::string& error);
+                std::string& error, bool compress = false);
 
 }  // namespace assetgen

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+
 #include <sstream>
+#include "PngWriter.h"
 
 namespace assetgen {
 
@@ -64,10 +66,9 @@ bool WritePacked(const std::string& folder, const std::string& name, std::vector
   json << "]}\n";
   cairo_destroy(cr);
   const std::string png = folder + "/" + name + ".png";
-  const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
+  const bool written = WriteStoredPng(surface, png, error);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS)
-    return error = "cannot write " + png + ": " + cairo_status_to_string(status), false;
+  if (!written) return false;
   std::ofstream out(folder + "/" + name + ".atlas");
   out << json.str();
   if (!out) return error = "cannot write " + folder + "/" + name + ".atlas", false;

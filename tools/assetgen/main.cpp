@@ -45,7 +45,7 @@ bool Photos(const std::string& atlasFolder, std::string& error) {
                                kBirdCell - 6, 6);
         PaintBird(cr, kinds[i], kBirdCell, int(i) + 1);
       },
-      error);
+      error, true);
 }
 
 // The scene's props, the decorations' pictures and the popups' kit, in one atlas.
