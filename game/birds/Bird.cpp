@@ -40,8 +40,8 @@ std::shared_ptr<const engine::Sprite> StandInPicture(int level, engine::Color co
 }
 
 engine::Vec3 BuyButtonPosition() {
-  if (!GameSystem::HasInstance() || !GameSystem::Instance()->canvasMain) return {};
-  const CanvasBottom* bottom = GameSystem::Instance()->canvasMain->canvasBottom;
+  const CanvasMain* hud = GameSystem::Hud();
+  const CanvasBottom* bottom = hud ? hud->canvasBottom : nullptr;
   return bottom ? bottom->BuyButtonPos() : engine::Vec3{};
 }
 

@@ -30,15 +30,14 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
     (void)Common::Timer(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
-    if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)
-      if (CanvasBottom* bottom = GameSystem::Instance()->canvasMain->canvasBottom) (void)bottom->RefreshMinLvCost();
+    if (CanvasMain* hud = GameSystem::Hud(); hud && hud->canvasBottom) (void)hud->canvasBottom->RefreshMinLvCost();
   }
 }
 
 void MergeSteps::CheckNewBirdTip(const std::string& nextID) { TutorialSystem::Instance().CheckNewBirdTip(nextID); }
 
 void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID) {
-  BirdFlyGroup* track = GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr;
+  BirdFlyGroup* track = GameSystem::Track();
   const eBirdState targetState = target.GetNowState();
   if (targetState == eBirdState::Running || targetState == eBirdState::TutorialRunning) {
     target.ShowAnimate(true);

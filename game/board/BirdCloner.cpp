@@ -76,7 +76,7 @@ eBirdClonerState BirdCloner::StateNow() const {
 }
 
 Place* BirdCloner::RandomEmptyPlace() const {
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  const PlaceGroup* board = GameSystem::Board();
   if (!board) return nullptr;
   const std::vector<Place*> list = board->ListEmptyPlace();
   if (list.empty()) return nullptr;
@@ -105,7 +105,7 @@ void BirdCloner::CloneBird(const std::string& id) {
 
 // The first tutorial bird stands on place 2, the second on place 1.
 void BirdCloner::TutorialCloneBird(const std::string& id, int) {
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  const PlaceGroup* board = GameSystem::Board();
   if (!board || board->Places.size() < 3) return;
   Place* target = !board->Places[2]->HasBird()   ? board->Places[2]
                   : !board->Places[1]->HasBird() ? board->Places[1]
@@ -114,7 +114,7 @@ void BirdCloner::TutorialCloneBird(const std::string& id, int) {
 }
 
 void BirdCloner::TutorialCloneBox(eBoxType boxType, const std::string& id, int placeIdx) {
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  const PlaceGroup* board = GameSystem::Board();
   if (board && placeIdx >= 0 && size_t(placeIdx) < board->Places.size())
     (void)board->Places[size_t(placeIdx)]->CloneBox(boxType, id, true);
   TutorialSystem::Instance().TouchTip(eFeatureTip::NewBox);

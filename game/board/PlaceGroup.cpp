@@ -97,8 +97,7 @@ engine::Async<void> PlaceGroup::Build(PlaceGroup* self) {
   co_await self->PlaceCloneStrategyContext->RecoverPlace();
   self->RecoverPlaceState();
   self->SetTutorial();
-  if (GameSystem::HasInstance() && GameSystem::Instance()->birdFlyGroup)
-    GameSystem::Instance()->birdFlyGroup->RegisterHaveBirdFly(self);
+  if (auto* track = GameSystem::Track()) track->RegisterHaveBirdFly(self);
 }
 
 void PlaceGroup::AddPlace() {

@@ -87,7 +87,7 @@ std::optional<std::string> PlaceGroup::Stage2ndBird() const {
 }
 
 void PlaceGroup::NewBox() {
-  BirdCloner* cloner = GameSystem::HasInstance() ? GameSystem::Instance()->birdCloner : nullptr;
+  BirdCloner* cloner = GameSystem::Cloner();
   const std::optional<std::string> id = Stage2ndBird();
   if (!cloner || !id || Places.size() < 3) return;
   if (Places[2]->IsEmpty())
@@ -186,7 +186,7 @@ void PlaceGroup::UndoAllBirdState() {
 }
 
 void PlaceGroup::RefreshHaveBirdFly(bool haveRatRun) {
-  const BirdFlyGroup* track = GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr;
+  const BirdFlyGroup* track = GameSystem::Track();
   if (haveRatRun && track && track->IsRunCountGE2()) TutorialSystem::Instance().TouchTip(RunCountGE2);
 }
 

@@ -45,7 +45,7 @@ bool SellGroup::IsOnSell(const engine::BoxCollider2D& collider) const {
 
 // While the board is stuck the sale lesson owns the bucket's pulse.
 void SellGroup::PlayUnlessStuck(const char* state) {
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  const PlaceGroup* board = GameSystem::Board();
   if (board && board->IsAllDifferent()) return;
   Play(state);
 }

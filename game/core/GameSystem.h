@@ -39,6 +39,15 @@ class GameSystem : public SingletonMono<GameSystem>,
   bool IsDragHouse = false;
   std::vector<std::string> ListTrailColor;
 
+  // The scene's parts, or nullptr outside the game scene.
+  static PlaceGroup* Board() { return HasInstance() ? Instance()->placeGroup : nullptr; }
+  static BirdFlyGroup* Track() { return HasInstance() ? Instance()->birdFlyGroup : nullptr; }
+  static SellGroup* SellArea() { return HasInstance() ? Instance()->sellGroup : nullptr; }
+  static BirdCloner* Cloner() { return HasInstance() ? Instance()->birdCloner : nullptr; }
+  static CanvasMain* Hud() { return HasInstance() ? Instance()->canvasMain : nullptr; }
+  // A bird is held: the HUD's buttons and other birds ignore presses.
+  static bool IsHolding() { return HasInstance() && Instance()->IsDragHouse; }
+
   // The build index of the active scene: the stage of every bird query and save record.
   static int NowStage();
 

@@ -131,8 +131,7 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
       engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
     }));
     timers_.push_back(Common::Timer(0.6f, [] {
-      if (GameSystem::HasInstance())
-        if (PlaceGroup* board = GameSystem::Instance()->placeGroup) board->AddPlace();
+      if (PlaceGroup* board = GameSystem::Board()) board->AddPlace();
     }));
   }
   std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });

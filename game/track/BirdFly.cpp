@@ -138,7 +138,7 @@ void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
 
 engine::Async<void> BirdFly::PayLap(BirdFly* self) {
   BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
-  const BirdFlyGroup* group = GameSystem::Instance()->birdFlyGroup;
+  const BirdFlyGroup* group = GameSystem::Track();
   ProfitFactors f;
   f.fullTrackBonus = group && group->IsBonusProfit();
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();

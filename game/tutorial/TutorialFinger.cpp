@@ -29,12 +29,8 @@ namespace {
 // Far off screen until it is first shown.
 constexpr engine::Vec3 kParked{100000, 0, 0};
 
-PlaceGroup* Board() { return GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr; }
-BirdFlyGroup* Track() { return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr; }
-SellGroup* SellArea() { return GameSystem::HasInstance() ? GameSystem::Instance()->sellGroup : nullptr; }
-
 engine::Vec3 TrackTarget() {
-  const BirdFlyGroup* track = Track();
+  const BirdFlyGroup* track = GameSystem::Track();
   return track ? track->FingerPos() + engine::Vec3{0.5f, 1, 0} : engine::Vec3{};
 }
 
@@ -122,7 +118,7 @@ void TutorialSystem::StopDemos() {
 }
 
 void TutorialSystem::StartMergeDemo() {
-  const PlaceGroup* board = Board();
+  const PlaceGroup* board = GameSystem::Board();
   if (!board || board->Places.size() <= size_t(PLACE_1st_IDX)) return;
   StopDemos();
   const engine::Vec3 from = board->Places[PLACE_1st_IDX]->Object().Position() + engine::Vec3{1, 0, 0};
@@ -159,7 +155,7 @@ engine::Async<void> TutorialSystem::CountDownIdle(TutorialSystem* self) {
     if (self->HadTip(RunCountGE2)) co_return;
     self->cdIng -= engine::FrameClock::kFixedDeltaTime;
     if (self->cdIng > 0) continue;
-    const PlaceGroup* board = Board();
+    const PlaceGroup* board = GameSystem::Board();
     if (board && board->HasAnyIdleBird() && !Routines().IsRunning(self->drag2Wheel)) {
       const engine::Vec3 from = board->MaxrBirdFinger_Position() + engine::Vec3{0.5f, 1, 0};
       self->drag2Wheel = Routines().Start(FingerMoving(self, from, TrackTarget(), RunCountGE2, SPEED_WHEEL));
@@ -179,9 +175,9 @@ bool TutorialSystem::IsTeachingSale() const {
 // starts the lesson: every bird into its tutorial state and the finger from the lowest
 // bird to the bucket.
 void TutorialSystem::CheckTipSale() {
-  PlaceGroup* board = Board();
+  PlaceGroup* board = GameSystem::Board();
   if (!board || !board->IsAllDifferent()) return;
-  SellGroup* sell = SellArea();
+  SellGroup* sell = GameSystem::SellArea();
   if (HadTip(Sale)) {
     if (sell) sell->SellAnimator(true);
     return;
@@ -204,13 +200,13 @@ void TutorialSystem::CheckTipSale() {
 void TutorialSystem::StartSaleLesson(Bird* bird) {
   birdToBeSlaughtered = bird;
   Routines().Cancel(dragToSale);
-  const SellGroup* sell = SellArea();
+  const SellGroup* sell = GameSystem::SellArea();
   if (!bird || !bird->Place || !sell) return;
   dragToSale = Routines().Start(FingerMoving(this, bird->Place->Finger_Position(), sell->SellPos(), Sale, SPEED_SALE));
 }
 
 void TutorialSystem::ResetTutoriaIdleBird(Bird* bird) {
-  const PlaceGroup* board = Board();
+  const PlaceGroup* board = GameSystem::Board();
   Place* place = board ? board->GetPlaceWithMinimumIdleBird() : nullptr;
   if (!place) return;
   if (bird == birdToBeSlaughtered && place->Bird == bird) return;
@@ -221,8 +217,8 @@ void TutorialSystem::EndSaleLesson() {
   SetFinger(false);
   birdToBeSlaughtered = nullptr;
   Routines().Cancel(dragToSale);
-  if (PlaceGroup* board = Board()) board->UndoAllBirdState();
-  if (SellGroup* sell = SellArea()) sell->SellAnimator(false);
+  if (PlaceGroup* board = GameSystem::Board()) board->UndoAllBirdState();
+  if (SellGroup* sell = GameSystem::SellArea()) sell->SellAnimator(false);
 }
 
 // --- The finger's stand-in look ----------------------------------------------------------

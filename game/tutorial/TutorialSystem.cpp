@@ -40,8 +40,7 @@ constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
 }  // namespace
 
 static void RefreshHudButtons() {
-  if (GameSystem::HasInstance() && GameSystem::Instance()->canvasMain)
-    GameSystem::Instance()->canvasMain->ActiveButtons();
+  if (auto* hud = GameSystem::Hud()) hud->ActiveButtons();
 }
 
 std::string FeatureTipNames(int tips) {
@@ -129,8 +128,7 @@ void TutorialSystem::AfterTouch(eFeatureTip tip) {
     case DragToMerge2:
     case OpenShop: SetFinger(false); break;
     case DragToTrack2:
-      if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
-        GameSystem::Instance()->birdCloner->SetState(eBirdClonerState::Wait);
+      if (auto* cloner = GameSystem::Cloner()) cloner->SetState(eBirdClonerState::Wait);
       RefreshHudButtons();
       break;
     case Sale: EndSaleLesson(); break;
@@ -162,7 +160,7 @@ void TutorialSystem::ActiveTipTask() {
   if (action) action();
   if (tip == DragToMerge1 || tip == DragToMerge2) StartMergeDemo();
   if (tip == DragToTrack1 || tip == DragToTrack2) {
-    const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+    const PlaceGroup* board = GameSystem::Board();
     const Place* first = nullptr;
     for (const Place* p : board ? board->Places : std::vector<Place*>{})
       if (!first && p->HasBird()) first = p;

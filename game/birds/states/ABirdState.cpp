@@ -16,12 +16,6 @@ namespace game {
 
 ABirdState::ABirdState(game::Bird* bird) : IState(bird), Bird(bird) {}
 
-PlaceGroup* ABirdState::Board() { return GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr; }
-
-BirdFlyGroup* ABirdState::Track() { return GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr; }
-
-SellGroup* ABirdState::SellArea() { return GameSystem::HasInstance() ? GameSystem::Instance()->sellGroup : nullptr; }
-
 namespace {
 template <class T>
 const T* Table() {
@@ -43,25 +37,24 @@ void ABirdState::SetDragging(bool held) {
 void ABirdState::ShowHeld(bool withSellArea) {
   Bird->sortingGroup->SetEnabled(true);
   Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("DragBird");
-  if (PlaceGroup* board = Board()) board->ShowSameIDPlaceTips(Bird->ID, Bird->Place);
+  if (PlaceGroup* board = GameSystem::Board()) board->ShowSameIDPlaceTips(Bird->ID, Bird->Place);
   MusicSystem::Instance()->PlayRandomSound(Bird->ID);
-  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->ShowRemovePlace();
+  if (SellGroup* sell = GameSystem::SellArea(); sell && withSellArea && !IsHighestBird()) sell->ShowRemovePlace();
 }
 
 void ABirdState::FollowFinger(engine::PointerEventData& e, bool withSellArea) {
   Bird->DragMove(e);
-  if (PlaceGroup* board = Board()) board->ShowPlaceMergeTips(*Bird);
-  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->SwitchLightRemove(*Bird->hitArea);
+  if (PlaceGroup* board = GameSystem::Board()) board->ShowPlaceMergeTips(*Bird);
+  if (SellGroup* sell = GameSystem::SellArea(); sell && withSellArea && !IsHighestBird())
+    sell->SwitchLightRemove(*Bird->hitArea);
 }
 
 void ABirdState::EndHeld(bool withSellArea) {
   Bird->sortingGroup->SetEnabled(true);
   Bird->sortingGroup->sortingLayer = engine::SortingLayers::Order("Bird");
-  if (PlaceGroup* board = Board()) board->HidePlaceTips();
+  if (PlaceGroup* board = GameSystem::Board()) board->HidePlaceTips();
   SetDragging(false);
-  if (SellGroup* sell = SellArea(); sell && withSellArea && !IsHighestBird()) sell->IdleRemoveBucket();
+  if (SellGroup* sell = GameSystem::SellArea(); sell && withSellArea && !IsHighestBird()) sell->IdleRemoveBucket();
 }
-
-bool ABirdState::IsDragging() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }
 
 }  // namespace game

@@ -8,11 +8,8 @@
 namespace game {
 
 class Bird;
-class BirdFlyGroup;
 class BirdTable;
 class Place;
-class PlaceGroup;
-class SellGroup;
 class ShopTable;
 
 class ABirdState : public IState {
@@ -31,17 +28,12 @@ class ABirdState : public IState {
   game::Bird* Bird;
 
  protected:
-  // The scene services the states work with; none outside the game scene.
-  static PlaceGroup* Board();
-  static BirdFlyGroup* Track();
-  static SellGroup* SellArea();
   // The tables, parsed by the preload; a missing one is logged and ends the step.
   static const BirdTable* Birds();
   static const ShopTable* Shop();
   // The player's highest bird can never be sold, and the sell area ignores it.
   bool IsHighestBird() const;
   static void SetDragging(bool held);
-  static bool IsDragging();
   // What every held bird does: drawn above the others, the places it could merge with
   // lit, the sell area answering (not for the highest bird); and the undoing of it.
   void ShowHeld(bool withSellArea = true);

@@ -1,13 +1,14 @@
 #include "game/birds/states/BirdStateRunSell.h"
 
 #include "game/birds/Bird.h"
+#include "game/core/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {
 
 void BirdStateRunSell::StateStart() {
   PayAndEmptyRecord();
-  if (BirdFlyGroup* track = Track()) track->MoveOutBird(Bird->BirdFly);
+  if (BirdFlyGroup* track = GameSystem::Track()) track->MoveOutBird(Bird->BirdFly);
   Bird->BirdFly = nullptr;
   LeaveBoard();
 }

@@ -4,6 +4,7 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/tables/BirdTable.h"
@@ -21,7 +22,7 @@ void BirdStateSell::PayAndEmptyRecord() {
   if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID));
   PlayerDataSystem::Instance().SetPlaceStateEmpty(Bird->Place->PlaceID, true);
   PlayParticle("ParticleRemove", Bird->visual->Position());
-  if (SellGroup* sell = SellArea()) sell->IdleRemoveBucket();
+  if (SellGroup* sell = GameSystem::SellArea()) sell->IdleRemoveBucket();
 }
 
 void BirdStateSell::LeaveBoard() {

@@ -4,6 +4,7 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
+#include "game/core/GameSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
@@ -16,7 +17,7 @@ void CommonCheckPlace::StateStart() {
 }
 
 bool CommonCheckPlace::CheckToRun() {
-  BirdFlyGroup* track = Track();
+  BirdFlyGroup* track = GameSystem::Track();
   if (!track || !track->IsOnPlace(*Bird->hitArea) || track->nowRunPlaceCount >= track->canRunPlaceCount) return false;
   const engine::Vec3 at = Bird->visual->Position();
   const BirdFlySaveState record{{at.x, at.y}, {0, 0, 0}, eBirdFlyState::Ready};
@@ -26,14 +27,14 @@ bool CommonCheckPlace::CheckToRun() {
 }
 
 bool CommonCheckPlace::CheckSell() {
-  SellGroup* sell = SellArea();
+  SellGroup* sell = GameSystem::SellArea();
   if (!sell || !sell->IsOnSell(*Bird->hitArea) || IsHighestBird()) return false;
   Bird->SetState(eBirdState::Sell);
   return true;
 }
 
 void CommonCheckPlace::CheckPlace() {
-  PlaceGroup* board = Board();
+  PlaceGroup* board = GameSystem::Board();
   game::Place* target = board ? board->GetOnPlace(*Bird->hitArea, Bird->visual->Position()) : nullptr;
   if (!target || target == Bird->Place) return Bird->SetState(HomeState());
   if (target->HasBox()) return Bird->SetState(eBirdState::CheckBox, target);

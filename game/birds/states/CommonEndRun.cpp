@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/birds/Bird.h"
+#include "game/core/GameSystem.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 
@@ -11,7 +12,7 @@ void CommonEndRun::StateStart() {
   Bird->SetDragSprite(Bird->ID);
   Bird->ShowAnimate(true);
   if (Bird->BirdFly) Bird->visual->SetPosition(Bird->BirdFly->Object().Position());
-  if (BirdFlyGroup* track = Track()) track->MoveOutBird(Bird->BirdFly);
+  if (BirdFlyGroup* track = GameSystem::Track()) track->MoveOutBird(Bird->BirdFly);
   Bird->BirdFly = nullptr;
   game::Bird* bird = Bird;
   const eBirdState next = NextState();

@@ -3,6 +3,7 @@
 #include "game/birds/Bird.h"
 #include "game/birds/MergeSteps.h"
 #include "game/board/Place.h"
+#include "game/core/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void CommonRunMerging::CheckNewBird() { MergeSteps::CheckNewBird(NextID); }
 
 void CommonRunMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
   Bird->ShowAnimate(true);
-  if (BirdFlyGroup* track = Track()) track->MoveOutBird(Bird->BirdFly);
+  if (BirdFlyGroup* track = GameSystem::Track()) track->MoveOutBird(Bird->BirdFly);
   Bird->BirdFly = nullptr;
   MergeSteps::TakeOver(*Bird, *target, *Place, *placeOld, NextID);
   RunMerge(NextState());

@@ -14,8 +14,7 @@ namespace {
 engine::Async<void> Deliver(Bird* bird, engine::Async<BirdFly*> arriving, eBirdState waiting, eBirdState next) {
   BirdFly* runner = co_await arriving;
   if (bird->GetNowState() != waiting) {
-    if (BirdFlyGroup* track = GameSystem::HasInstance() ? GameSystem::Instance()->birdFlyGroup : nullptr)
-      track->MoveOutBird(runner);
+    if (BirdFlyGroup* track = GameSystem::Track()) track->MoveOutBird(runner);
     co_return;
   }
   bird->BirdFly = runner;
@@ -34,14 +33,14 @@ void CommonStartRun::StateStart() {
 }
 
 void CommonStartRun::SetBirdFly() {
-  BirdFlyGroup* track = Track();
+  BirdFlyGroup* track = GameSystem::Track();
   if (!track) return;
   (void)Deliver(Bird, track->MoveInBird(Bird->ID, Bird->visual->Position()), State(), NextState());
 }
 
 // After a restart the runner resumes at its saved position, angle and lap state.
 void CommonStartRun::SetBirdFlyFromSave() {
-  BirdFlyGroup* track = Track();
+  BirdFlyGroup* track = GameSystem::Track();
   if (!track) return;
   BirdFlySaveState saved = PlayerDataSystem::Instance().GetPlaceState(Bird->Place->PlaceID).BirdFlySaveState;
   // A run the tutorial wrote has no lap state yet (the runner record is left as it was

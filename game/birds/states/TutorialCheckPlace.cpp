@@ -3,6 +3,7 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
+#include "game/core/GameSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -11,7 +12,7 @@ namespace game {
 
 // The place's runner record is left as it was: the runner starts at the drop.
 bool TutorialCheckPlace::CheckToRun() {
-  BirdFlyGroup* track = Track();
+  BirdFlyGroup* track = GameSystem::Track();
   if (!TutorialSystem::Instance().HadTip(DragToMerge1) || !track || !track->IsOnPlace(*Bird->hitArea) ||
       track->IsFull())
     return false;
@@ -27,7 +28,7 @@ bool TutorialCheckPlace::CheckSell() {
 }
 
 void TutorialCheckPlace::CheckPlace() {
-  PlaceGroup* board = Board();
+  PlaceGroup* board = GameSystem::Board();
   game::Place* target = board ? board->GetOnPlace(*Bird->hitArea, Bird->visual->Position()) : nullptr;
   if (target && target->HasBird()) return Bird->SetState(eBirdState::TutorialCheckBird, target);
   Bird->SetState(eBirdState::TutorialMoveToPlace);

@@ -1,6 +1,7 @@
 #include "game/birds/states/TutorialIdle.h"
 
 #include "game/birds/Bird.h"
+#include "game/core/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void TutorialIdle::StateStart() {
 
 // Birds can be dragged once the second tutorial bird is bought.
 void TutorialIdle::OnPointerDown(engine::PointerEventData& e) {
-  if (IsDragging() || !TutorialSystem::Instance().CanDrag()) return;
+  if (GameSystem::IsHolding() || !TutorialSystem::Instance().CanDrag()) return;
   Bird->MathMouseSpacing(e);
   Bird->ChangeSpriteAlpha(0.5f);
   SetDragging(true);

@@ -27,8 +27,6 @@ namespace game {
 
 namespace {
 
-bool Holding() { return GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse; }
-
 engine::Vec3 WorldOf(const engine::Button* button) {
   const auto* rt = button ? button->Object().GetComponent<engine::RectTransform>() : nullptr;
   const engine::Camera* cam = engine::Camera::Main();
@@ -110,8 +108,8 @@ void CanvasBottom::OnMoneyChange(const BigFloat&) {
 }
 
 void CanvasBottom::BuyClick() {
-  if (Holding()) return;
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  if (GameSystem::IsHolding()) return;
+  const PlaceGroup* board = GameSystem::Board();
   if (board && board->IsFull()) {
     // The no-space popup arrives with the popups; until then the request is written down.
     engine::Log::Info("popup NoSpace requested");
@@ -125,8 +123,7 @@ void CanvasBottom::BuyLvMin() {
   if (values.Money() < MinLvCost) return;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   PlayParticle("ParticleBuyEffect", BuyButtonPos());
-  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
-    GameSystem::Instance()->birdCloner->BuyLvMinBird();
+  if (auto* cloner = GameSystem::Cloner()) cloner->BuyLvMinBird();
   (void)CountBuy(this);
   values.MinusMoney(MinLvCost);
   (void)RefreshMinLvCost();
@@ -134,7 +131,7 @@ void CanvasBottom::BuyLvMin() {
 
 bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
   if (ValueSystem::Instance().Money() < MinLvCost) return false;
-  const PlaceGroup* board = GameSystem::HasInstance() ? GameSystem::Instance()->placeGroup : nullptr;
+  const PlaceGroup* board = GameSystem::Board();
   if (!board || board->Places.size() < 3 || (board->Places[2]->HasBird() && board->Places[1]->HasBird())) return false;
   (void)TutorialBuy(this, placeIndex);
   return true;
@@ -144,8 +141,7 @@ engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex
   const BigFloat price = self->MinLvCost;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   const std::string id = co_await self->DEFAULT_BUY_BIRD();
-  if (GameSystem::HasInstance() && GameSystem::Instance()->birdCloner)
-    GameSystem::Instance()->birdCloner->TutorialCloneBird(id, placeIndex);
+  if (auto* cloner = GameSystem::Cloner()) cloner->TutorialCloneBird(id, placeIndex);
   PlayerDataSystem::Instance().AddBirdBuyStateTimes(id);
   ValueSystem::Instance().MinusMoney(price);
   co_await self->RefreshMinLvCost();
@@ -157,7 +153,7 @@ engine::Async<void> CanvasBottom::CountBuy(CanvasBottom* self) {
 }
 
 void CanvasBottom::Shop() {
-  if (Holding()) return;
+  if (GameSystem::IsHolding()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   ShowTip(false);
   engine::Log::Info("popup Shop requested");

@@ -19,7 +19,7 @@ void CanvasBottomLeft::ActiveButtons() {
 // Its popup (or, for the speed-up, its ad) arrives later; until then the press is
 // written down.
 void CanvasBottomLeft::SpeedUp() {
-  if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  if (GameSystem::IsHolding()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   engine::Log::Info("speed-up boost requested");
 }

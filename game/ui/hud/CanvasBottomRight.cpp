@@ -18,7 +18,7 @@ void CanvasBottomRight::ActiveButtons() {
 
 // Its popup arrives with the popups; until then the press is written down.
 void CanvasBottomRight::Album() {
-  if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  if (GameSystem::IsHolding()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   engine::Log::Info("popup Album requested");
 }

@@ -87,7 +87,7 @@ void CanvasMain::ActiveButtons() {
   if (canvasBottomRight) canvasBottomRight->ActiveButtons();
   TutorialSystem& tutorial = TutorialSystem::Instance();
   if (!tutorial.HadTip(DragToTrack2)) return;
-  if (GameSystem::HasInstance() && GameSystem::Instance()->sellGroup) GameSystem::Instance()->sellGroup->ActiveRemove();
+  if (auto* sell = GameSystem::SellArea()) sell->ActiveRemove();
   tutorial.CheckTipSale();
 }
 

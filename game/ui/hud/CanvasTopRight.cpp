@@ -18,7 +18,7 @@ void CanvasTopRight::ActiveButtons() {
 
 // Its popup arrives with the popups; until then the press is written down.
 void CanvasTopRight::Option() {
-  if (GameSystem::HasInstance() && GameSystem::Instance()->IsDragHouse) return;
+  if (GameSystem::IsHolding()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   engine::Log::Info("popup Option requested");
 }
