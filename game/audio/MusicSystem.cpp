@@ -33,9 +33,8 @@ void MusicSystem::EnsureChannels() {
     if (!*c) *c = std::make_unique<engine::AudioChannel>(e->Audio());
 }
 
-std::shared_ptr<engine::AudioClip> MusicSystem::Clip(eBundle bundle, const std::string& name, const char* extension) {
-  // The preload has read every clip of the sound and music bundles.
-  (void)extension;
+// The preload has read every clip of the sound and music bundles.
+std::shared_ptr<engine::AudioClip> MusicSystem::Clip(eBundle bundle, const std::string& name) {
   if (auto clip = ResourceStation::Instance().Cached<engine::AudioClip>(ResourceStation::Key(bundle, name), false))
     return clip;
   if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) {
@@ -50,11 +49,11 @@ void MusicSystem::PlayBGM(BGMName bgm, bool loop) {
   const std::string name = BGMFileName(bgm);
   if (bgm == NowBGM) {
     if (BGM->CurrentClip().empty())
-      if (auto clip = Clip(eBundle::BGM, name, ".mp3")) BGM->Play(clip, loop);
+      if (auto clip = Clip(eBundle::BGM, name)) BGM->Play(clip, loop);
     return;
   }
   NowBGM = bgm;
-  auto clip = Clip(eBundle::BGM, name, ".mp3");
+  auto clip = Clip(eBundle::BGM, name);
   if (clip && BGM->CurrentClip() != clip->Name()) BGM->Play(clip, loop);
 }
 
@@ -74,7 +73,7 @@ void MusicSystem::PlaySound(SoundName sound, engine::AudioChannel& channel) {
 }
 
 void MusicSystem::PlayRandomSound(const std::string& name, engine::AudioChannel& channel) {
-  if (auto clip = Clip(eBundle::Sound, name, ".wav")) channel.PlayOneShot(clip);
+  if (auto clip = Clip(eBundle::Sound, name)) channel.PlayOneShot(clip);
 }
 
 void MusicSystem::PlayRandomSound(const std::string& birdId) {
@@ -105,7 +104,7 @@ void MusicSystem::PlayTapSound(const std::string& birdId) {
 void MusicSystem::PlaySoundLoop(SoundName sound) {
   EnsureChannels();
   if (sound == SoundLoopNow) return;
-  if (auto clip = Clip(eBundle::Sound, SoundFileName(sound), ".wav")) {
+  if (auto clip = Clip(eBundle::Sound, SoundFileName(sound))) {
     SoundLoop->Play(clip, true);
     SoundLoopNow = sound;
   }

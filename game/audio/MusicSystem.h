@@ -1,6 +1,6 @@
 #pragma once
 // The game's music and sound effects on five channels: music, effects, a looping effect,
-// bird calls and the box opening. Clips are loaded by name from the catalog when needed.
+// bird calls and the box opening. Clips are found by name among those the preload read.
 // The two mute switches are device settings; popups duck the effects.
 #include <functional>
 #include <memory>
@@ -46,8 +46,8 @@ class MusicSystem : public SingletonMono<MusicSystem> {
   void SetSoundLoopVolumeZero(bool isZero);
   void SetVolumeZero(bool isZero);
 
-  // The clip named so, loaded from the catalog (nullptr when it is missing, logged once).
-  std::shared_ptr<engine::AudioClip> Clip(eBundle bundle, const std::string& name, const char* extension);
+  // The clip named so, as the preload read it (nullptr when it is missing, logged once).
+  std::shared_ptr<engine::AudioClip> Clip(eBundle bundle, const std::string& name);
 
  protected:
   void Awake() override;

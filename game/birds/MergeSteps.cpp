@@ -66,7 +66,6 @@ void MergeSteps::StopFuse(engine::RoutineHandle fuse) { engine::Engine::Current(
 
 std::string MergeSteps::NextOf(const std::string& id) {
   const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>();
-  if (!birds) engine::Log::Error("table BirdTable is not loaded");
   return birds ? birds->Next(id) : std::string();
 }
 

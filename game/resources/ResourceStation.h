@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Log.h"
 #include "engine/sched/Async.h"
 #include "game/core/Singleton.h"
 #include "game/resources/eBundle.h"
@@ -56,11 +57,13 @@ class ResourceStation : public Singleton<ResourceStation> {
   // The table T (a TableBase with a static kName), parsed once per process.
   template <class T>
   engine::Async<T*> LoadJson();
-  // The table T if it is parsed already (the preload parses every table), else nullptr.
+  // The table T as the preload parsed it; nullptr, logged, when it is not parsed.
   template <class T>
   T* LoadedTable() const {
     auto it = tables.find(T::kName);
-    return it == tables.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it != tables.end()) return static_cast<T*>(it->second.get());
+    engine::Log::Error(std::string("table ") + T::kName + " is not loaded");
+    return nullptr;
   }
 
   // The preloads of one bundle: every template, or every asset of type T, under its folder.

@@ -16,17 +16,8 @@ namespace game {
 
 ABirdState::ABirdState(game::Bird* bird) : IState(bird), Bird(bird) {}
 
-namespace {
-template <class T>
-const T* Table() {
-  const T* t = ResourceStation::Instance().LoadedTable<T>();
-  if (!t) engine::Log::Error(std::string("table ") + T::kName + " is not loaded");
-  return t;
-}
-}  // namespace
-
-const BirdTable* ABirdState::Birds() { return Table<BirdTable>(); }
-const ShopTable* ABirdState::Shop() { return Table<ShopTable>(); }
+const BirdTable* ABirdState::Birds() { return ResourceStation::Instance().LoadedTable<BirdTable>(); }
+const ShopTable* ABirdState::Shop() { return ResourceStation::Instance().LoadedTable<ShopTable>(); }
 
 bool ABirdState::IsHighestBird() const { return PlayerDataSystem::Instance().IsMaxBird(Bird->ID); }
 
