@@ -5,33 +5,26 @@
 #include <string>
 
 #include "Draw.h"
+#include "TrackShape.h"
 
 namespace assetgen {
 
 namespace {
 
-// The track's loop in a picture the size of the field (100 pixels a unit).
-constexpr double kW = 1080, kH = 1920, kCx = kW / 2, kCy = kH / 2, kR = 440, kE = 300;
-
-void Loop(cairo_t* cr, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, kCx, kCy - kE, r, kPi, 2 * kPi);
-  cairo_arc(cr, kCx, kCy + kE, r, 0, kPi);
-  cairo_close_path(cr);
-}
+constexpr double kW = kFieldW, kH = kFieldH, kR = kLoopRadius;
 
 // A red running surface with white lanes laid over the dirt track.
 void TrackLand(cairo_t* cr, double scale) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
-  Loop(cr, kR + 55);
-  Loop(cr, kR - 55);
+  LoopPath(cr, kR + 55);
+  LoopPath(cr, kR - 55);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   Color(cr, Hex(0xD9574A));
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   for (double r : {kR - 55, kR - 18, kR + 18, kR + 55}) {
-    Loop(cr, r);
+    LoopPath(cr, r);
     Color(cr, {1, 1, 1}, 0.9);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);

@@ -6,22 +6,13 @@
 #include <string>
 
 #include "Draw.h"
+#include "TrackShape.h"
 
 namespace assetgen {
 
 namespace {
 
-// The loop of the track in field pixels (100 per world unit, the field's centre at the
-// world's origin): semicircles of radius 4.4 round centres 3 above and below the middle.
-constexpr double kW = 1080, kH = 1920, kCx = kW / 2, kCy = kH / 2;
-constexpr double kRadius = 440, kEcc = 300, kTrackWidth = 110;
-
-void LoopPath(cairo_t* cr, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, kCx, kCy - kEcc, r, kPi, 2 * kPi);
-  cairo_arc(cr, kCx, kCy + kEcc, r, 0, kPi);
-  cairo_close_path(cr);
-}
+constexpr double kW = kFieldW, kH = kFieldH, kCx = kFieldCx, kCy = kFieldCy, kRadius = kLoopRadius;
 
 uint32_t gSeed = 12345;
 double Rand() {
