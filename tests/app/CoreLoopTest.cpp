@@ -6,13 +6,14 @@
 
 namespace {
 
+using testing_support::kBird;
+using testing_support::kSameAndOther;
+using testing_support::kTwoSame;
+using testing_support::kWithBox;
 using testing_support::PlaceRecords;
 using testing_support::SaveCase;
 
 constexpr int kPastTheTutorial = 495;
-
-// Place 0 holds the dragged bird unless a case says otherwise.
-constexpr const char* kBird = R"({"BirdID":"Bird1_1"})";
 
 class DropTest : public ::testing::TestWithParam<SaveCase> {};
 
@@ -20,9 +21,6 @@ TEST_P(DropTest, TheDropLandsWhereTheRulesSay) {
   EXPECT_EQ(testing_support::PlaySave(GetParam()), 0) << GetParam().name;
 }
 
-const std::string kTwoSame = PlaceRecords({{0, kBird}, {1, kBird}});
-const std::string kSameAndOther = PlaceRecords({{0, kBird}, {1, R"({"BirdID":"Bird1_2"})"}});
-const std::string kWithBox = PlaceRecords({{0, kBird}, {1, R"({"BoxType":1,"BirdID":"Bird1_3"})"}});
 const std::string kLastTwo = PlaceRecords({{0, R"({"BirdID":"Bird1_40"})"}, {1, R"({"BirdID":"Bird1_40"})"}});
 const std::string kHighest = PlaceRecords({{0, R"({"BirdID":"Bird1_2"})"}});
 const std::string kOneRunning = PlaceRecords(

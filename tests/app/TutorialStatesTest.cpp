@@ -8,6 +8,10 @@
 namespace {
 
 using namespace game;
+using testing_support::kBird;
+using testing_support::kSameAndOther;
+using testing_support::kTwoSame;
+using testing_support::kWithBox;
 using testing_support::PlaceRecords;
 using testing_support::SaveCase;
 
@@ -18,12 +22,8 @@ constexpr int kBoxCame = kRan | NewBox;
 constexpr int kLastStep = kBoxCame | OpenBox | DragToMerge2;  // the current tip: DragToTrack2
 constexpr int kOver = kLastStep | DragToTrack2;
 
-constexpr const char* kBird = R"({"BirdID":"Bird1_1"})";
 constexpr const char* kRunning =
     R"({"BirdID":"Bird1_1","IsRun":true,"BirdFlySaveState":{"Pos":{"x":0,"y":6.6},"State":5}})";
-const std::string kTwoSame = PlaceRecords({{0, kBird}, {1, kBird}});
-const std::string kSameAndOther = PlaceRecords({{0, kBird}, {1, R"({"BirdID":"Bird1_2"})"}});
-const std::string kWithBox = PlaceRecords({{0, kBird}, {1, R"({"BoxType":1,"BirdID":"Bird1_3"})"}});
 const std::string kOneRunning = PlaceRecords({{0, kRunning}, {1, kBird}});
 // Four different birds on a level-1 board: stuck, so a player who never sold learns it.
 const std::string kStuck = PlaceRecords({{0, R"({"BirdID":"Bird1_3"})"},

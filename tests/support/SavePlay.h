@@ -29,6 +29,13 @@ inline std::string PlaceRecords(std::initializer_list<std::pair<int, const char*
   return out + "}";
 }
 
+// Place records the board cases share: the dragged bird on place 0, and beside it a bird
+// it merges with, one it does not, or a box.
+inline constexpr const char* kBird = R"({"BirdID":"Bird1_1"})";
+inline const std::string kTwoSame = PlaceRecords({{0, kBird}, {1, kBird}});
+inline const std::string kSameAndOther = PlaceRecords({{0, kBird}, {1, R"({"BirdID":"Bird1_2"})"}});
+inline const std::string kWithBox = PlaceRecords({{0, kBird}, {1, R"({"BoxType":1,"BirdID":"Bird1_3"})"}});
+
 // 0 when every expect held (the harness's exit status).
 inline int PlaySave(const SaveCase& c) {
   app::Options o;
