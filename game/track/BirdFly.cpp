@@ -103,9 +103,14 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
 }
 
 void BirdFly::MoveOut() {
+  // Called back between the goal and the pay: the lap was run, so it is paid now (while
+  // the runner still counts for the full-track bonus it ran with).
+  if (goalTimer_.IsPending()) {
+    goalTimer_.Dispose();
+    PassGoal();
+  }
   SetState(eBirdFlyState::None);
   ClickSpeedUpHandle.Dispose();
-  goalTimer_.Dispose();
   if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
   NowTrailColor.clear();
   if (trail) trail->Clear();
@@ -127,28 +132,34 @@ void BirdFly::OnPointerDown(engine::PointerEventData&) {
 
 void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
   if (other.Object().Name().find(GoalName) == std::string::npos) return;
-  goalTimer_ = Common::Timer(0.1f, [this] {
-    ++laps;
-    // Fire and forget: the tables are cached, so the lap pays at once.
-    (void)PayLap(this);
-    // A second later the tutorial may go on (its next step waits for the first lap).
-    (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
-  });
+  goalTimer_ = Common::Timer(0.1f, [this] { PassGoal(); });
 }
 
-engine::Async<void> BirdFly::PayLap(BirdFly* self) {
-  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+void BirdFly::PassGoal() {
+  ++laps;
+  // Fire and forget: the tables are cached, so the lap pays at once.
+  (void)PayLap(ID, rootTrans->Position(), ProfitNow());
+  // A second later the tutorial may go on (its next step waits for the first lap).
+  (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
+}
+
+ProfitFactors BirdFly::ProfitNow() {
   const BirdFlyGroup* group = GameSystem::Track();
   ProfitFactors f;
   f.fullTrackBonus = group && group->IsBonusProfit();
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
-  const BigFloat pay = LapProfit::Lap(birds->Profit(self->ID), f);
+  return f;
+}
+
+// Takes its values, not the runner: a runner called back may be reused before the pay.
+engine::Async<void> BirdFly::PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors) {
+  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+  const BigFloat pay = LapProfit::Lap(birds->Profit(id), factors);
   ValueSystem::Instance().AddMoney(pay);
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
-  PlayParticle("ParticleEarn", self->rootTrans->Position());
-  const engine::Vec3 where = self->rootTrans->Position();
+  PlayParticle("ParticleEarn", runnerAt);
   MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
-  text->Show({where.x, 0, 0}, pay);
+  text->Show({runnerAt.x, 0, 0}, pay);
 }
 
 std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {

@@ -11,6 +11,7 @@
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 #include "game/track/AnimalRun.h"
+#include "game/track/LapProfit.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -58,7 +59,10 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> PayLap(BirdFly* self);
+  // The goal was crossed 0.1 s ago: the lap counts and pays.
+  void PassGoal();
+  static ProfitFactors ProfitNow();
+  static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
   TimerDisposable ClickSpeedUpHandle;
   TimerDisposable goalTimer_;
 };
