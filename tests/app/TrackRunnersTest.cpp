@@ -31,7 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The goal was crossed, the pay waits its 0.1 s, and the ghost is tapped meanwhile.
         SaveCase{"CalledBackJustAfterTheGoalStillPays", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
                  "until runners.0.y >= -0.2 2\ntap_place 0",
-                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect money == 1032"}),
+                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect money == 1032"},
+        // Dropped over the upper bend, the bird flies down to the top of the right straight
+        // before it takes the bend.
+        SaveCase{"TheEntryFlightIsSeen", kPastTheTutorial, 3, kTwoSame.c_str(),
+                 "drag_place_track 0\nwait 0.8\nexpect runners.0.state == \"Ready\"\n"
+                 "expect runners.0.x > 1\nexpect runners.0.y < 6\nexpect runners.0.y > 3\n"
+                 "until runners.0.state == \"UpperCircle\" 3\nexpect runners.0.x >= 4.25\nexpect runners.0.y == 3",
+                 "expect runners.0.state == \"UpperCircle\"\nexpect runners.0.y > 3"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
