@@ -68,8 +68,7 @@ eBirdFlyState BirdFly::GetState() const {
 engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   ClickSpeedUp = 1;
   ID = id;
-  // The speed-up boost's state is read here once the boosts exist; until then it is off.
-  SpeedUpPower = 1;
+  OnCD(IsSpeedUpRunning());
   BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
   LevelColorTable* colors = co_await ResourceStation::Instance().LoadJson<LevelColorTable>();
   RealSpeed = birds->Speed(ID);
@@ -96,10 +95,24 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   if (trail) {
     trail->startColor = Common::HexToColor(NowTrailColor);
     trail->endColor = {trail->startColor.r, trail->startColor.g, trail->startColor.b, 0};
-    trail->Clear();
   }
   const float scale = birds->Scale(ID);
   rootTrans->SetLocalScale({scale, scale, scale});
+}
+
+bool BirdFly::TrailShown() const { return trail && trail->IsActiveAndEnabled(); }
+
+// Shown or hidden, the trail starts afresh: no line from where the runner was before.
+void BirdFly::ShowTrail(bool show) {
+  if (!trail) return;
+  trail->Clear();
+  trail->SetEnabled(show);
+}
+
+void BirdFly::OnCD(bool isCD) {
+  speedUpRunning_ = isCD;
+  SpeedUpPower = isCD ? 2 : 1;
+  ShowTrail(isCD);
 }
 
 void BirdFly::MoveOut() {
@@ -125,9 +138,15 @@ void BirdFly::OnDestroy() {
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
   PlayParticle("ParticleSmoke", rootTrans->Position());
+  // A tap doubles the speed for a second (a new tap starts the second again); the trail
+  // shows meanwhile, unless the speed-up boost already shows it.
   ClickSpeedUpHandle.Dispose();
   ClickSpeedUp = 2;
-  ClickSpeedUpHandle = Common::Timer(1.0f, [this] { ClickSpeedUp = 1; });
+  if (!speedUpRunning_ && !TrailShown()) ShowTrail(true);
+  ClickSpeedUpHandle = Common::Timer(1.0f, [this] {
+    ClickSpeedUp = 1;
+    if (!speedUpRunning_ && TrailShown()) ShowTrail(false);
+  });
 }
 
 void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
@@ -157,9 +176,12 @@ engine::Async<void> BirdFly::PayLap(std::string id, engine::Vec3 runnerAt, Profi
   const BigFloat pay = LapProfit::Lap(birds->Profit(id), factors);
   ValueSystem::Instance().AddMoney(pay);
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
-  PlayParticle("ParticleEarn", runnerAt);
+  // The coins burst at the goal; the amount rises beside it, level with the goal.
+  const BirdFlyGroup* group = GameSystem::Track();
+  const engine::Vec3 goal = group ? group->GoalPos() : runnerAt;
+  PlayParticle("ParticleEarn", goal);
   MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
-  text->Show({runnerAt.x, 0, 0}, pay);
+  text->Show({runnerAt.x, goal.y, 0}, pay);
 }
 
 std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {

@@ -48,6 +48,10 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void MoveOut() override;
 
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
+  bool TrailShown() const;
+  // The speed-up boost's callback, as it starts and ends: while it runs the runner runs
+  // twice as fast and shows its trail.
+  void OnCD(bool isCD);
   engine::Vec3 Translation() override;
   float Angle() override;
   void UpdateDo() override;
@@ -59,12 +63,17 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void OnDestroy() override;
 
  private:
+  // Whether the speed-up boost runs now. The boost is still to come; it will answer here,
+  // and call OnCD as it starts and ends.
+  static bool IsSpeedUpRunning() { return false; }
+  void ShowTrail(bool show);
   // The goal was crossed 0.1 s ago: the lap counts and pays.
   void PassGoal();
   static ProfitFactors ProfitNow();
   static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
   TimerDisposable ClickSpeedUpHandle;
   TimerDisposable goalTimer_;
+  bool speedUpRunning_ = false;
 };
 
 // The "BirdFly" template (stand-in look).

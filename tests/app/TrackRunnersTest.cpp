@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/SavePlay.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameSystem.h"
+#include "game/track/BirdFlyGroup.h"
 
 namespace {
 
@@ -38,7 +42,28 @@ INSTANTIATE_TEST_SUITE_P(
                  "drag_place_track 0\nwait 0.8\nexpect runners.0.state == \"Ready\"\n"
                  "expect runners.0.x > 1\nexpect runners.0.y < 6\nexpect runners.0.y > 3\n"
                  "until runners.0.state == \"UpperCircle\" 3\nexpect runners.0.x >= 4.25\nexpect runners.0.y == 3",
-                 "expect runners.0.state == \"UpperCircle\"\nexpect runners.0.y > 3"}),
+                 "expect runners.0.state == \"UpperCircle\"\nexpect runners.0.y > 3"},
+        // The trail shows for a second after a tap (and while the speed-up boost runs).
+        SaveCase{"TheTrailShowsOnlyAfterATap", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
+                 "expect runners.0.trail == false\ntap_runner 0\nexpect runners.0.trail == true\n"
+                 "expect runners.0.speedFactor == 2\nwait 1.1\nexpect runners.0.trail == false",
+                 "expect runners.0.speedFactor == 1\nexpect runners.0.trail == false"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// The coins of a paid lap burst at the goal, wherever the runner has got to by then.
+TEST(TrackEarnTest, TheEarnParticlePlaysAtTheGoal) {
+  const SaveCase c{"EarnAtTheGoal", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(), "", ""};
+  app::Harness harness(testing_support::SaveOptions(c));
+  // Looked at in the frame the lap pays, while the burst still plays.
+  ASSERT_EQ(harness.RunText("until started == true 5\nuntil runners.0.laps >= 1 3\n"), 0);
+  const engine::Scene* scene = harness.Game()->Engine().scenes.ActiveScene();
+  const game::BirdFlyGroup* track = game::GameSystem::Track();
+  ASSERT_TRUE(scene && track);
+  const engine::SceneObject* earn = scene->FindRoot("ParticleEarn");
+  const engine::SceneObject* goal = track->Object().Parent()->Find("SpriteGoal");
+  ASSERT_TRUE(earn && goal);
+  EXPECT_NEAR(earn->Position().x, goal->Position().x, 1e-4);
+  EXPECT_NEAR(earn->Position().y, goal->Position().y, 1e-4);
+}
 
 }  // namespace
