@@ -1,6 +1,7 @@
 #include "game/track/BirdFly.h"
 #include "game/audio/MusicSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -98,6 +99,15 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   }
   const float scale = birds->Scale(ID);
   rootTrans->SetLocalScale({scale, scale, scale});
+  FitTapArea(scale);
+}
+
+// In the runner's own units, which the bird's scale shrinks.
+void BirdFly::FitTapArea(float scale) {
+  if (!tapArea || scale <= 0) return;
+  const engine::Vec2 picture = look && look->sprite ? look->sprite->SizeInUnits() : engine::Vec2{};
+  const float side = std::max({FingertipSize / scale, 1.2f * picture.x, 1.2f * picture.y});
+  tapArea->size = {side, side};
 }
 
 bool BirdFly::TrailShown() const { return trail && trail->IsActiveAndEnabled(); }
@@ -197,6 +207,8 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   look->sortingLayer = engine::SortingLayers::Order("Runner");
   auto* hit = root->AddComponent<engine::BoxCollider2D>();
   hit->size = {0.9f, 0.9f};
+  auto* tapArea = root->AddComponent<engine::BoxCollider2D>();
+  tapArea->pointerOnly = true;
   auto* trail = root->AddComponent<engine::TrailRenderer>();
   trail->sortingLayer = engine::SortingLayers::Order("Runner");
   trail->orderInLayer = -1;
@@ -205,6 +217,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   runner->look = look;
   runner->disc_ = disc;
   runner->trail = trail;
+  runner->tapArea = tapArea;
   return root;
 }
 

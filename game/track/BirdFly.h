@@ -25,6 +25,9 @@ class ABirdFlyState;
 class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
  public:
   static constexpr const char* GoalName = "SpriteGoal";
+  // The side of the smallest tap area, in world units: about 9 mm, a fingertip, on a phone
+  // that shows the 19.2 units of the screen's height over some 120 mm.
+  static constexpr float FingertipSize = 1.4f;
 
   engine::SpriteRenderer* look = nullptr;       // the bird's picture
   std::shared_ptr<const engine::Sprite> disc_;  // shown when the picture is missing
@@ -32,6 +35,9 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   std::shared_ptr<const engine::Sprite> poses_[2];
   float beat_ = 0;
   engine::TrailRenderer* trail = nullptr;
+  // Where a tap reaches the runner: larger than its picture and at least a fingertip. The
+  // trigger collider that meets the goal keeps the picture's size.
+  engine::BoxCollider2D* tapArea = nullptr;
   float RealSpeed = 1;
   float SpeedUpPower = 1;
   float ClickSpeedUp = 1;
@@ -67,6 +73,7 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   // and call OnCD as it starts and ends.
   static bool IsSpeedUpRunning() { return false; }
   void ShowTrail(bool show);
+  void FitTapArea(float scale);
   // The goal was crossed 0.1 s ago: the lap counts and pays.
   void PassGoal();
   static ProfitFactors ProfitNow();

@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"TheTrailShowsOnlyAfterATap", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
                  "expect runners.0.trail == false\ntap_runner 0\nexpect runners.0.trail == true\n"
                  "expect runners.0.speedFactor == 2\nwait 1.1\nexpect runners.0.trail == false",
-                 "expect runners.0.speedFactor == 1\nexpect runners.0.trail == false"}),
+                 "expect runners.0.speedFactor == 1\nexpect runners.0.trail == false"},
+        // Half a unit above a level-1 runner's centre is outside its picture's middle but
+        // well within a fingertip.
+        SaveCase{"ATapBesideTheRunnerReachesIt", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
+                 "until runners.0.y >= 0.5 2\ntap 4.4 1.0", "expect runners.0.speedFactor == 2"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // The coins of a paid lap burst at the goal, wherever the runner has got to by then.
