@@ -51,7 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Half a unit above a level-1 runner's centre is outside its picture's middle but
         // well within a fingertip.
         SaveCase{"ATapBesideTheRunnerReachesIt", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
-                 "until runners.0.y >= 0.5 2\ntap 4.4 1.0", "expect runners.0.speedFactor == 2"}),
+                 "until runners.0.y >= 0.5 2\ntap 4.4 1.0", "expect runners.0.speedFactor == 2"},
+        // One run place: the bird called back must not come back running after a crash.
+        SaveCase{"ACallBackIsSavedBeforeTheNextRun", kPastTheTutorial, 1, kTwoSame.c_str(),
+                 "drag_place_track 0\nwait 0.2\ntap_place 0\nwait 0.3\ndrag_place_track 1\nwait 0.2\n"
+                 "crash\nuntil started == true 5",
+                 "expect places.0.state == \"Idle\"\nexpect places.1.state == \"Running\"\n"
+                 "expect nowRunPlaceCount == 1\nexpect save.SceneDatas.1.PlaceState.0.IsRun == false"},
+        SaveCase{"ACallBackIsSavedAtOnce", kPastTheTutorial, 1, kTwoSame.c_str(),
+                 "drag_place_track 0\nwait 0.2\ntap_place 0\nwait 0.3\ncrash\nuntil started == true 5",
+                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect moneyPer == 0"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // The coins of a paid lap burst at the goal, wherever the runner has got to by then.
