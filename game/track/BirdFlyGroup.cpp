@@ -66,9 +66,12 @@ void BirdFlyGroup::NotifyHaveBirdFly() {
 }
 
 void BirdFlyGroup::OnLevelChange(int level) {
+  const int before = canRunPlaceCount;
   canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
   ChangeSpritesState();
   ChangeStartState();
+  // More run places can end the full-track bonus, which the income rate includes.
+  if (canRunPlaceCount != before) (void)UpdateMoneyPer();
 }
 
 void BirdFlyGroup::ChangeSpritesState() {

@@ -23,6 +23,14 @@ constexpr const char* kBelowTheGoal =
     R"({"BirdID":"Bird1_1","IsRun":true,"BirdFlySaveState":{"Pos":{"x":4.4,"y":-2.5},"State":1}})";
 const std::string kOneBelowTheGoal = PlaceRecords({{0, kBelowTheGoal}, {1, kBird}});
 
+// Level 2: two run places, both taken (the full-track bonus), and two birds whose merge
+// brings the twelve points of experience the next level needs.
+const std::string kFullTrackBeforeALevelUp =
+    PlaceRecords({{0, kBelowTheGoal},
+                  {1, R"({"BirdID":"Bird1_1","IsRun":true,"BirdFlySaveState":{"Pos":{"x":4.4,"y":-1},"State":1}})"},
+                  {2, R"({"BirdID":"Bird1_12"})"},
+                  {3, R"({"BirdID":"Bird1_12"})"}});
+
 class TrackRunnersTest : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(TrackRunnersTest, TheRunnerDoesWhatThePlayerExpects) {
@@ -60,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "expect nowRunPlaceCount == 1\nexpect save.SceneDatas.1.PlaceState.0.IsRun == false"},
         SaveCase{"ACallBackIsSavedAtOnce", kPastTheTutorial, 1, kTwoSame.c_str(),
                  "drag_place_track 0\nwait 0.2\ntap_place 0\nwait 0.3\ncrash\nuntil started == true 5",
-                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect moneyPer == 0"}),
+                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect moneyPer == 0"},
+        // Two runners on two places earn the full-track bonus (8.8, shown rounded as 9); the
+        // level-up to three places ends it.
+        SaveCase{"ALevelUpRecomputesTheIncomeRate", kPastTheTutorial, 2, kFullTrackBeforeALevelUp.c_str(),
+                 "expect moneyPer == 9\ndrag_place 2 3",
+                 "expect level == 3\nexpect canRunPlaceCount == 3\nexpect moneyPer == 8"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // The coins of a paid lap burst at the goal, wherever the runner has got to by then.
