@@ -96,6 +96,7 @@ void DumpPlay(nlohmann::json& out) {
                          {"x", Round3(pos.x)},
                          {"y", Round3(pos.y)},
                          {"speedFactor", Round3(r->SpeedFactor())},
+                         {"trail", r->TrailShown()},
                          {"laps", r->laps}});
     }
     out["runners"] = std::move(runners);
