@@ -76,6 +76,7 @@ class ResourceStation : public Singleton<ResourceStation> {
   size_t TemplateCount() const { return templates.size(); }
   size_t AssetCount() const { return assets.size(); }
   size_t TableCount() const { return tables.size(); }
+  bool HasTable(const std::string& name) const { return tables.count(name) > 0; }
   // Direct cache look-up; nullptr (and the "is NOT EXIST" line) when absent.
   template <class T>
   std::shared_ptr<T> Cached(const std::string& key, bool logMissing = true) const;
