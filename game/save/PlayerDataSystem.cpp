@@ -114,9 +114,9 @@ BirdBuyState& PlayerDataSystem::GetBirdBuyState(const std::string& id) {
   return it->second;
 }
 
-void PlayerDataSystem::AddBirdBuyStateTimes(const std::string& id) {
+void PlayerDataSystem::AddBirdBuyStateTimes(const std::string& id, bool doSave) {
   ++GetBirdBuyState(id).MoneyTimes;
-  Save();
+  if (doSave) Save();
 }
 
 void PlayerDataSystem::SetBirdBuyStateDiscount(const std::string& id, bool haveDiscount) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-// Past the tutorial, 1000 to spend, two sparrows side by side.
+// Past the tutorial, 1000 to spend, three sparrows: a buy lands on the last free place.
 constexpr const char* kSeed =
     R"({"FeatureTip":495,"SceneDatas":{"1":{"Money":"1000","Level":1,"BirdHave":["Bird1_1"],)"
-    R"("MaxBird":"Bird1_1","PlaceState":{"0":{"BirdID":"Bird1_1"},"1":{"BirdID":"Bird1_1"}}}}})";
+    R"("MaxBird":"Bird1_1","PlaceState":{"0":{"BirdID":"Bird1_1"},"1":{"BirdID":"Bird1_1"},"2":{"BirdID":"Bird1_1"}}}}})";
 
 app::Options Options(const std::filesystem::path& folder, bool dev) {
   app::Options o;
@@ -58,7 +58,43 @@ TEST(SaveSlotsTest, ARefusingBackupSlotLosesNoProgressAcrossAKill) {
                            "expect errors.0 contains \"could not be written to\"\n"
                            "crash\nuntil started == true 5\n"
                            "expect money == 900\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
-                           "expect places.0.bird == null\n"),
+                           "expect places.0.bird == null\nexpect places.3.bird == \"Bird1_1\"\n"),
+              0);
+  }
+}
+
+// A kill right after a buy must find the buy whole in the save: the bird, the higher price
+// and the money taken, or none of them. The bird and the buy count used to be saved
+// before the money was taken, so the kill kept the bird and gave the money back.
+struct BuyCase {
+  const char* name;
+  const char* seed;  // nullptr: a new game, whose first buy is the tutorial's
+  const char* afterTheKill;
+};
+
+TEST(SaveSlotsTest, AKillRightAfterABuyKeepsTheBirdThePriceAndTheMoneyTaken) {
+  const BuyCase cases[] = {
+      {"normal buy", kSeed,
+       "expect money == 900\nexpect buyCost == 107\n"
+       "expect save.SceneDatas.1.BirdBuyStates.Bird1_1.MoneyTimes == 1\n"
+       "expect places.3.bird == \"Bird1_1\"\n"},
+      {"tutorial buy", nullptr,
+       "expect money == 1900\nexpect buyCost == 107\n"
+       "expect save.SceneDatas.1.BirdBuyStates.Bird1_1.MoneyTimes == 1\n"
+       "expect places.2.bird == \"Bird1_1\"\n"},
+  };
+  for (const BuyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto folder = testing_support::FreshFolder(std::string("buy-kill-") + (c.seed ? "normal" : "tutorial"));
+    app::Options o = Options(folder, false);
+    if (c.seed) {
+      o.save = (folder / "seed.json").string();
+      std::ofstream(o.save) << c.seed;
+    }
+    EXPECT_EQ(app::Harness(o).RunText(std::string("until started == true 5\nwait 1\n"
+                                                  "press ButtonBuyLvMin\n"
+                                                  "crash\nuntil started == true 5\n") +
+                                      c.afterTheKill + "expect errors.length == 0\n"),
               0);
   }
 }
