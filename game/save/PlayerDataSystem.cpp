@@ -93,6 +93,11 @@ SceneData& PlayerDataSystem::Scene() {
   return it->second;
 }
 
+const SceneData* PlayerDataSystem::FindScene() const {
+  const auto it = playerData_.SceneDatas.find(GameSystem::NowStage());
+  return it == playerData_.SceneDatas.end() ? nullptr : &it->second;
+}
+
 BigFloat PlayerDataSystem::GetMoney() { return BigFloat(Scene().Money); }
 void PlayerDataSystem::SetMoney(const BigFloat& money) { Scene().Money = money.ToString(); }
 BigFloat PlayerDataSystem::GetMoneyPer() { return BigFloat(Scene().MoneyPer); }

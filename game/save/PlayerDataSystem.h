@@ -81,6 +81,9 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
 
   // The record of the active scene (stage), made with defaults when missing.
   SceneData& Scene();
+  // The same record, or nullptr while it does not exist: for readers that must leave the
+  // tree as they found it (the state dump).
+  const SceneData* FindScene() const;
 
  private:
   void Recover();

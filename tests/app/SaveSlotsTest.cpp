@@ -55,7 +55,7 @@ TEST(SaveSlotsTest, ARefusingBackupSlotLosesNoProgressAcrossAKill) {
                            "press ButtonBuyLvMin\nwait 0.5\n"
                            "drag_place 0 1\nwait 0.7\n"
                            "expect money == 900\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
-                           "expect errors.0 contains \"could not be written to\"\n"
+                           "expect errors.0 contains \"could not be written to\"\nexpect saveSlotsEqual == false\n"
                            "crash\nuntil started == true 5\n"
                            "expect money == 900\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
                            "expect places.0.bird == null\nexpect places.3.bird == \"Bird1_1\"\n"),
