@@ -76,6 +76,9 @@ int RunWindow(const Options& options) {
   const double frequency = double(SDL_GetPerformanceFrequency());
   bool running = true;
   while (running) {
+    // In the background there is nothing to run or draw: sleep until the platform speaks.
+    const bool wasPaused = e.lifecycle.IsPaused();
+    if (wasPaused) SDL_WaitEventTimeout(nullptr, 250);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
@@ -116,7 +119,8 @@ int RunWindow(const Options& options) {
     }
     if (!running) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = double(now - last) / frequency;
+    // The time spent in the background is no game time.
+    const double dt = wasPaused ? 0.0 : double(now - last) / frequency;
     last = now;
     e.Tick(dt);
     if (!vsync) {

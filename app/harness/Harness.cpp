@@ -148,6 +148,9 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
   const std::string& n = c.name;
   if (n == "frames") {
     for (long k = std::lround(num(0)); k > 0; --k) Frame();
+  } else if (n == "wait" && e.lifecycle.IsPaused()) {
+    // In the background game time stands still while the wall clock goes on.
+    for (long k = std::lround(num(0) / kStep); k > 0; --k) Frame();
   } else if (n == "wait") {
     const double start = e.clock.Time(), seconds = num(0);
     // Guard against a stopped clock (time scale 0): at most a hundredfold of the frames.
