@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../support/EngineFixture.h"
 #include "app/CommandLine.h"
 #include "app/harness/Harness.h"
@@ -53,6 +56,45 @@ TEST(HarnessTest, PointerCommandsDriveTheTestSceneAndRestartStartsFromNothing) {
                       "expect testScene.feather.x == 0\n"
                       "press NoSuchButton\n"),
             1);  // the last press has nothing to press
+}
+
+struct CatalogCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& catalog);
+  const char* why;
+  size_t errors;  // every error line of the run
+};
+
+// The loading screen used to wait for ever on a catalog it could not read, logging sixty
+// lines a second.
+TEST(HarnessTest, ACatalogWithNothingToLoadEndsTheStartWithOneErrorNamingIt) {
+  const CatalogCase cases[] = {
+      {"missing", [](const std::filesystem::path&) {}, "is not a folder", 1},
+      {"empty", [](const std::filesystem::path& c) { std::filesystem::create_directories(c / "Table"); },
+       "holds no files", 1},
+      {"strange",
+       [](const std::filesystem::path& c) {
+         std::filesystem::create_directories(c / "Other");
+         std::ofstream(c / "Other" / "notes.txt") << "not the game's";
+       },
+       "holds none of the game's assets", 8},
+  };
+  for (const CatalogCase& c : cases) {
+    const std::filesystem::path catalog = testing_support::FreshFolder(std::string("catalog-") + c.name) / "catalog";
+    c.make(catalog);
+    app::Options o = HeadlessOptions(std::string("catalog-run-") + c.name);
+    o.testScene = false;
+    o.catalog = catalog.string();
+    engine::LogCapture log;
+    app::Harness h(o);
+    EXPECT_EQ(h.RunText("until started == true 30\n"), 2) << c.name;
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_FALSE(errors.empty()) << c.name;
+    EXPECT_EQ(errors.back(), "the asset catalog '" + catalog.string() + "' " + c.why + ": the game cannot start")
+        << c.name;
+    EXPECT_LE(errors.size(), c.errors) << c.name;
+    EXPECT_LT(h.Dump()["frame"].get<int>(), 20) << c.name;
+  }
 }
 
 struct CommandLineCase {
