@@ -26,6 +26,7 @@ struct Options {
   std::string save;  // a save text put into both slots before the first start
   bool testScene = false;
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
@@ -35,5 +36,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string HelpText();
+// The name and version the build was given ("Featherloop 0.1.0").
+std::string VersionText();
 
 }  // namespace app

@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     std::cout << app::HelpText();
     return 0;
   }
+  if (parsed.options.version) {
+    std::cout << app::VersionText();
+    return 0;
+  }
   if (parsed.options.headless) return app::Harness(parsed.options).Run();
   return app::RunWindow(parsed.options);
 }

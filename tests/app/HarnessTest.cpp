@@ -120,9 +120,24 @@ TEST(CommandLineTest, BadOptionsAreNamed) {
   EXPECT_TRUE(good.error.empty());
   EXPECT_EQ(good.options.screen, (engine::Vec2i{720, 1280}));
   EXPECT_EQ(*good.options.seed, 9u);
-  for (const char* option :
-       {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen", "--lang", "--dump"})
+  for (const char* option : {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen",
+                             "--lang", "--dump", "--version", "-h, --help"})
     EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, HelpHasItsShortFormAndVersionIsAnOption) {
+  struct FlagCase {
+    const char* arg;
+    bool help, version;
+  };
+  for (const FlagCase& c :
+       {FlagCase{"-h", true, false}, FlagCase{"--help", true, false}, FlagCase{"--version", false, true}}) {
+    const auto r = app::ParseCommandLine({c.arg});
+    EXPECT_EQ(r.error, "") << c.arg;
+    EXPECT_EQ(r.options.help, c.help) << c.arg;
+    EXPECT_EQ(r.options.version, c.version) << c.arg;
+  }
+  EXPECT_EQ(app::VersionText(), std::string("Featherloop ") + FEATHERLOOP_VERSION + "\n");
 }
 
 TEST(DeviceInfoTest, LocalesAreNormalized) {
