@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
+
+#include "engine/storage/Files.h"
 
 namespace app {
 namespace {
@@ -126,6 +129,40 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (!o.script.empty() && !o.headless) r.error = "--script needs --headless";
   return r;
+}
+
+std::vector<std::string> DeclaredOptions(std::string_view text) {
+  constexpr std::string_view kHeader = "# options:";
+  const std::string_view first = text.substr(0, text.find('\n'));
+  std::vector<std::string> out;
+  if (first.substr(0, kHeader.size()) != kHeader) return out;
+  std::string_view rest = first.substr(kHeader.size());
+  while (!rest.empty()) {
+    const size_t start = rest.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const size_t end = std::min(rest.find_first_of(" \t\r"), rest.size());
+    out.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  return out;
+}
+
+ParseResult ParseCommandLineWithScript(const std::vector<std::string>& args) {
+  ParseResult given = ParseCommandLine(args);
+  const std::string& script = given.options.script;
+  if (!given.error.empty() || given.options.help || script.empty() || script == "-") return given;
+  const auto text = engine::ReadWholeFile(script);
+  if (!text) return given;  // the harness reports the unreadable scenario
+  std::vector<std::string> both = DeclaredOptions(*text);
+  if (both.empty()) return given;
+  const ParseResult declared = ParseCommandLine(both);
+  if (!declared.error.empty()) {
+    given.error = script + " line 1: " + declared.error;
+    return given;
+  }
+  both.insert(both.end(), args.begin(), args.end());
+  return ParseCommandLine(both);
 }
 
 }  // namespace app

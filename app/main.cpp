@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   // otherwise raise this threshold after the first one and keep the rest.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const app::ParseResult parsed = app::ParseCommandLine(args);
+  const app::ParseResult parsed = app::ParseCommandLineWithScript(args);
   if (!parsed.error.empty()) {
     std::cerr << "featherloop: " << parsed.error << "\n";
     return 2;

@@ -191,10 +191,14 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     e.input.PushBack();
     Frame();
   } else if (n == "screenshot") {
+    // A relative path is read against the data folder: a scenario never writes into the
+    // folder it was started from (the project's own, often).
+    std::filesystem::path file = a[0].text;
+    if (file.is_relative()) file = dataFolder_ / file;
     engine::PixelImage image;
     std::string error;
-    if (!e.render.Capture(image) || !engine::SavePng(image, a[0].text, error)) {
-      Report(c, "cannot write the screenshot '" + a[0].text + "' " + error);
+    if (!e.render.Capture(image) || !engine::SavePng(image, file.string(), error)) {
+      Report(c, "cannot write the screenshot '" + file.string() + "' " + error);
       return Outcome::Error;
     }
   } else if (n == "dump") {

@@ -58,6 +58,20 @@ TEST(HarnessTest, PointerCommandsDriveTheTestSceneAndRestartStartsFromNothing) {
             1);  // the last press has nothing to press
 }
 
+// The README's screenshot example wrote its picture into the project folder.
+TEST(HarnessTest, AScreenshotGoesToTheDataFolderUnlessItsPathIsAbsolute) {
+  app::Options o = HeadlessOptions("shots");
+  o.render = true;
+  const std::filesystem::path elsewhere = testing_support::FreshFolder("shots-elsewhere") / "given.png";
+  const std::filesystem::path stray = std::filesystem::current_path() / "relative.png";
+  std::filesystem::remove(stray);
+  EXPECT_EQ(app::Harness(o).RunText("frames 2\nscreenshot relative.png\nscreenshot " + elsewhere.string() + "\n"), 0);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(o.dataDir) / "relative.png"));
+  EXPECT_FALSE(std::filesystem::exists(stray));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere));
+  std::filesystem::remove(stray);
+}
+
 struct CatalogCase {
   const char* name;
   void (*make)(const std::filesystem::path& catalog);
@@ -138,6 +152,29 @@ TEST(CommandLineTest, HelpHasItsShortFormAndVersionIsAnOption) {
     EXPECT_EQ(r.options.version, c.version) << c.arg;
   }
   EXPECT_EQ(app::VersionText(), std::string("Featherloop ") + FEATHERLOOP_VERSION + "\n");
+}
+
+// A scenario run by hand used to miss the options that only the test runner passed.
+TEST(CommandLineTest, AScenarioDeclaresItsOptionsAndTheCommandLineWins) {
+  const auto folder = testing_support::FreshFolder("declared-options");
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream((folder / name).string()) << text;
+    return (folder / name).string();
+  };
+  const std::string declares = write("declares.txt", "# options: --lang ja_JP  --seed 5 --dev\nframes 1\n");
+  const auto r = app::ParseCommandLineWithScript({"--headless", "--script", declares, "--lang", "en_US"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.options.lang, "en_US");
+  EXPECT_EQ(r.options.seed, 5u);
+  EXPECT_TRUE(r.options.dev);
+  EXPECT_EQ(r.options.script, declares);
+
+  const std::string plain = write("plain.txt", "frames 1\n# options: --dev\n");
+  EXPECT_FALSE(app::ParseCommandLineWithScript({"--headless", "--script", plain}).options.dev);
+
+  const std::string bad = write("bad.txt", "# options: --fly\n");
+  EXPECT_EQ(app::ParseCommandLineWithScript({"--headless", "--script", bad}).error,
+            bad + " line 1: unknown option '--fly' (see --help)");
 }
 
 TEST(DeviceInfoTest, LocalesAreNormalized) {
