@@ -45,10 +45,14 @@ struct LocaleCase {
 // C.UTF-8) used to start in English.
 TEST(DeviceInfoTest, TheLanguageIsThePlatformsFirstPreferredLocale) {
   const LocaleCase cases[] = {
-      {"ja_JP", nullptr, "C.UTF-8", "ja_JP"},     {"zh_TW:en", nullptr, nullptr, "zh_TW"}, {"ja", nullptr, "C", "ja"},
-      {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"}, {nullptr, "ja_JP.UTF-8", "C", "ja_JP"},  // no preferred list: the
-                                                                                           // locale environment
-      {nullptr, nullptr, "C.UTF-8", "en_US"},     {nullptr, nullptr, nullptr, "en_US"},
+      {"ja_JP", nullptr, "C.UTF-8", "ja_JP"},
+      {"zh_TW:en", nullptr, nullptr, "zh_TW"},
+      {"ja", nullptr, "C", "ja"},
+      {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+      // No preferred list: the locale environment.
+      {nullptr, "ja_JP.UTF-8", "C", "ja_JP"},
+      {nullptr, nullptr, "C.UTF-8", "en_US"},
+      {nullptr, nullptr, nullptr, "en_US"},
   };
   LocaleEnvironment restore;
   for (const LocaleCase& c : cases) {
