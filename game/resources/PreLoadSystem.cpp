@@ -75,6 +75,11 @@ engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
       Preloaded = true;
       co_return;
     }
+    // The catalog is read from local files: a second try finds what the first found.
+    if (self->attempts_ >= kMaxAttempts) {
+      ResourceStation::GiveUp("holds none of the game's assets");
+      co_return;
+    }
     co_await engine::NextFrame{};
   }
 }
