@@ -156,6 +156,7 @@ void SdlRenderBackend::BeginLayer() {
   if (toClear_.w > 0 && toClear_.h > 0) {
     const SDL_Rect r = PixelsOf(toClear_, layerSize_);
     Clear(renderer_, &r);
+    toClear_ = {};
   }
   inLayer_ = true;
   drawnMin_ = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
