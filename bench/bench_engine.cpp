@@ -1,5 +1,6 @@
-// The engine's frame path: the update loop's pass and a whole frame of a busy scene; the
-// sound mix of a pile-up (the audio thread's block and the frame's starts).
+// The engine's frame path: the update loop's pass, a whole frame of a busy scene, the
+// sound mix of a pile-up (the audio thread's block and the frame's starts), and
+// translucent birds drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,8 @@
 #include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/audio/SoftMixer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/UpdateSystem.h"
 
@@ -98,6 +101,43 @@ void BM_MixPileUpBlock(benchmark::State& state) {
   state.counters["voices"] = double(mixer.PlayingCount());
 }
 BENCHMARK(BM_MixPileUpBlock);
+// Ten birds of four overlapping layers each, drawn by the software renderer at 1080 × 1920:
+// opaque (argument 0), or each bird half transparent as a whole through the offscreen
+// layer (argument 1). The difference is what ten translucent birds cost a frame.
+void BM_SoftwareFrameTenBirds(benchmark::State& state) {
+  engine::EngineConfig config;
+  config.catalogRoot = FEATHERLOOP_DEFAULT_CATALOG;
+  config.deterministicLoads = true;
+  config.renderBackend = engine::SdlRenderBackend::CreateOffscreen({1080, 1920});
+  auto e = std::make_unique<engine::Engine>(std::move(config));
+  engine::Scene& scene = LoadEmptyScene(*e);
+  scene.CreateRoot("Camera")->AddComponent<engine::Camera>();
+  engine::PixelImage image(160, 160);
+  for (size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = uint8_t(i % 4 == 3 ? 255 : (i * 7) % 256);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = e->render.Backend().CreateTexture(image);
+  sprite->rect = {0, 0, 160, 160};
+  sprite->pixelsPerUnit = 112.5f;
+  for (int b = 0; b < 10; ++b) {
+    engine::SceneObject* bird = scene.CreateRoot("Bird");
+    bird->SetPosition({float(b % 3) * 3 - 3, float(b / 3) * 3 - 4.5f, 0});
+    bird->SetLocalScale({1.3f, 1.3f, 1});
+    bird->AddComponent<engine::SortingGroup>()->alpha = state.range(0) ? 0.5f : 1.0f;
+    for (int layer = 0; layer < 4; ++layer) {
+      engine::SceneObject* part = bird->CreateChild("Layer");
+      part->SetLocalPosition({0.05f * float(layer), 0, 0});
+      auto* r = part->AddComponent<engine::SpriteRenderer>();
+      r->sprite = sprite;
+      r->orderInLayer = layer;
+    }
+  }
+  for (int i = 0; i < 3; ++i) e->Tick(1.0 / 60);
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) e->Tick(1.0 / 60);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+}
+BENCHMARK(BM_SoftwareFrameTenBirds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

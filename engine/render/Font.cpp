@@ -39,4 +39,28 @@ void* FontAsset::Face(int pixelSize) {
 
 bool FontAsset::IsValid() { return Face(16) != nullptr; }
 
+// Whether a font has a glyph does not depend on the size: any open face answers.
+bool FontAsset::HasGlyph(char32_t c) {
+  if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+  auto* face = static_cast<TTF_Font*>(faces_.empty() ? Face(16) : faces_.begin()->second);
+  const bool has = face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
+  glyphs_.emplace(c, has);
+  return has;
+}
+
+FontAsset* FontAsset::FontFor(char32_t c) {
+  for (FontAsset* f = this; f; f = f->fallback_.get())
+    if (f->HasGlyph(c)) return f;
+  return nullptr;
+}
+
+bool FontAsset::SetFallback(std::shared_ptr<FontAsset> fallback) {
+  for (FontAsset* f = fallback.get(); f; f = f->fallback_.get())
+    if (f == this) return false;
+  if (fallback_ == fallback) return true;
+  fallback_ = std::move(fallback);
+  ++version_;
+  return true;
+}
+
 }  // namespace engine

@@ -27,6 +27,11 @@ class IRenderBackend {
                              int indexCount) = 0;
   // nullptr: no clipping. Screen pixels.
   virtual void SetClip(const RectF* rect) = 0;
+  // The draws between BeginLayer and EndLayer go to an offscreen layer (clear, the size
+  // of the frame) that EndLayer then blends onto the frame once, with the given alpha:
+  // pictures that overlap inside the layer are translucent as one. Layers do not nest.
+  virtual void BeginLayer() = 0;
+  virtual void EndLayer(float alpha) = 0;
   virtual void EndFrame() = 0;
   virtual bool ReadPixels(PixelImage& out) = 0;
 };
@@ -46,13 +51,17 @@ class NullRenderBackend final : public IRenderBackend {
     trianglesDrawn_ += indexCount / 3;
   }
   void SetClip(const RectF*) override {}
+  void BeginLayer() override { ++layersDrawn_; }
+  void EndLayer(float) override {}
   void EndFrame() override {}
   bool ReadPixels(PixelImage&) override { return false; }
   long TrianglesDrawn() const { return trianglesDrawn_; }
+  long LayersDrawn() const { return layersDrawn_; }
 
  private:
   Vec2i size_;
   long trianglesDrawn_ = 0;
+  long layersDrawn_ = 0;
 };
 
 }  // namespace engine

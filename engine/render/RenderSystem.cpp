@@ -156,9 +156,11 @@ void RenderSystem::Render() {
     for (Renderer* r : renderers_.Items()) {
       if (!r || !r->IsActiveAndEnabled()) continue;
       const SceneObject& o = r->Object();
-      Item item{r->sortingLayer, r->orderInLayer, o.InstanceId(), r->sortingLayer,
-                r->orderInLayer, o.Position().z,  o.InstanceId(), r,
-                o.WorldMatrix()};
+      Item item{r->sortingLayer, r->orderInLayer,
+                o.InstanceId(),  r->sortingLayer,
+                r->orderInLayer, o.Position().z,
+                o.InstanceId(),  r,
+                o.WorldMatrix(), 1};
       if (r->groupVersion_ != SceneObject::HierarchyVersion()) {
         r->group_ = o.GetComponentInParent<SortingGroup>();
         r->groupVersion_ = SceneObject::HierarchyVersion();
@@ -167,6 +169,7 @@ void RenderSystem::Render() {
         item.groupLayer = g->sortingLayer;
         item.groupOrder = g->orderInLayer;
         item.groupId = g->Object().InstanceId();
+        item.groupAlpha = std::clamp(g->alpha, 0.0f, 1.0f);
       }
       items_.push_back(item);
     }
@@ -179,10 +182,7 @@ void RenderSystem::Render() {
       if (a.z != b.z) return a.z > b.z;  // farther first
       return a.id < b.id;
     });
-    for (const Item& item : items_) {
-      ctx.objectToScreen = ctx.worldToScreen * item.world;
-      item.renderer->Draw(ctx);
-    }
+    DrawItems(ctx);
     drawn_ = items_.size();
   }
   overlayOrder_.assign(overlays_.Items().begin(), overlays_.Items().end());
@@ -192,6 +192,27 @@ void RenderSystem::Render() {
   for (IOverlay* o : overlayOrder_) o->DrawOverlay(ctx);
   backend_->SetClip(nullptr);
   backend_->EndFrame();
+}
+
+// A translucent group's renderers are neighbours in the order (the group sorts as one):
+// they go through one offscreen layer, blended once with the group's alpha.
+void RenderSystem::DrawItems(RenderContext& ctx) {
+  for (size_t i = 0; i < items_.size();) {
+    const Item& first = items_[i];
+    size_t end = i + 1;
+    if (first.groupAlpha < 1)
+      while (end < items_.size() && items_[end].groupId == first.groupId) ++end;
+    if (first.groupAlpha <= 0) {
+      i = end;
+      continue;
+    }
+    if (first.groupAlpha < 1) backend_->BeginLayer();
+    for (; i < end; ++i) {
+      ctx.objectToScreen = ctx.worldToScreen * items_[i].world;
+      items_[i].renderer->Draw(ctx);
+    }
+    if (first.groupAlpha < 1) backend_->EndLayer(first.groupAlpha);
+  }
 }
 
 bool RenderSystem::Capture(PixelImage& out) { return backend_->ReadPixels(out); }

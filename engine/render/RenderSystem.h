@@ -1,6 +1,7 @@
 #pragma once
-// Draws a frame: the world renderers sorted by (group) layer, order, depth and age, then
-// the overlays (canvases) in their order. Sorting reuses its buffers: a steady frame
+// Draws a frame: the world renderers sorted by (group) layer, order, depth and age (a
+// translucent sorting group through one offscreen layer), then the overlays (canvases)
+// in their order. Sorting reuses its buffers: a steady frame
 // allocates nothing.
 #include <memory>
 #include <vector>
@@ -45,7 +46,10 @@ class RenderSystem : public CurrentInstance<RenderSystem> {
     int id;
     Renderer* renderer;
     Affine2D world;
+    float groupAlpha;  // below 1: the group is drawn through an offscreen layer
   };
+
+  void DrawItems(RenderContext& ctx);
 
   std::unique_ptr<IRenderBackend> backend_;
   std::shared_ptr<Texture> white_;

@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -26,6 +27,8 @@ class SdlRenderBackend final : public IRenderBackend {
   void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void SetClip(const RectF* rect) override;
+  void BeginLayer() override;
+  void EndLayer(float alpha) override;
   void EndFrame() override;
   bool ReadPixels(PixelImage& out) override;
 
@@ -35,6 +38,15 @@ class SdlRenderBackend final : public IRenderBackend {
   bool ownsRenderer_ = false;
   std::vector<char> scratch_;    // SDL_Vertex array, reused
   std::shared_ptr<bool> alive_;  // textures outliving the backend must not touch it
+
+  // The offscreen layer: one target texture the size of the frame, kept from frame to
+  // frame. Only the part that was drawn is blended and then cleared again.
+  bool PrepareLayer();
+  SDL_Texture* layer_ = nullptr;
+  Vec2i layerSize_;
+  bool inLayer_ = false;
+  Vec2 drawnMin_, drawnMax_;  // what the open layer holds, screen pixels
+  RectF toClear_;             // left in the layer by the last one
 };
 
 }  // namespace engine

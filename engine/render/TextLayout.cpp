@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 
 namespace engine {
@@ -41,44 +43,80 @@ namespace {
 struct Token {
   std::string text;  // empty for a sprite or a line break
   int span;
+  FontAsset* font;  // the font that draws the token: the style's font or one of its fallbacks
   float width = 0;
   bool space = false;
   bool newline = false;
   int sprite = -1;
+  bool glued = false;  // continues the word before it in another font: no line break here
 };
 
-void Tokenize(const std::vector<RichSpan>& spans, std::vector<Token>& out) {
+std::string CodePointName(char32_t c, std::string_view bytes) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  return std::string(hex) + " '" + std::string(bytes) + "'";
+}
+
+// The font of the chain that draws c. A character no font of the chain has is drawn with
+// the style's font (as its missing-glyph box) and reported once per font.
+FontAsset* FontForCharacter(FontAsset* font, char32_t c, std::string_view bytes) {
+  if (!font || c < 0x20 || !font->IsValid()) return font;
+  if (FontAsset* f = font->FontFor(c)) return f;
+  if (font->FirstReportOfMissing(c)) {
+    std::string chain = "'" + font->Name() + "'";
+    for (const FontAsset* f = font->Fallback(); f; f = f->Fallback()) chain += ", '" + f->Name() + "'";
+    Log::Error("no font has the character " + CodePointName(c, bytes) + " (fonts " + chain + ")");
+  }
+  return font;
+}
+
+void Tokenize(const std::vector<RichSpan>& spans, FontAsset* font, std::vector<Token>& out) {
   for (int si = 0; si < static_cast<int>(spans.size()); ++si) {
     const RichSpan& span = spans[size_t(si)];
     if (span.sprite >= 0) {
-      out.push_back({"", si, 0, false, false, span.sprite});
+      out.push_back({"", si, font, 0, false, false, span.sprite});
       continue;
     }
     std::string word;
+    FontAsset* wordFont = font;
+    bool glued = false;
     const auto endWord = [&] {
-      if (!word.empty()) out.push_back({word, si});
+      if (!word.empty()) out.push_back({word, si, wordFont, 0, false, false, -1, glued});
       word.clear();
+      glued = false;
     };
     const std::string& t = span.text;
     for (size_t i = 0; i < t.size();) {
       const size_t start = i;
       const char32_t cp = NextCodePoint(t, i);
-      const std::string bytes = t.substr(start, i - start);
+      const std::string_view bytes = std::string_view(t).substr(start, i - start);
       if (cp == '\n') {
         endWord();
-        out.push_back({"", si, 0, false, true});
+        out.push_back({"", si, font, 0, false, true});
       } else if (cp == ' ') {
         endWord();
-        out.push_back({" ", si, 0, true});
-      } else if (IsWrapAnywhere(cp)) {
+        out.push_back({" ", si, font, 0, true});
+      } else if (FontAsset* f = FontForCharacter(font, cp, bytes); IsWrapAnywhere(cp)) {
         endWord();
-        out.push_back({bytes, si});
+        out.push_back({std::string(bytes), si, f});
       } else {
+        if (!word.empty() && f != wordFont) {
+          endWord();
+          glued = true;
+        }
+        wordFont = f;
         word += bytes;
       }
     }
     endWord();
   }
+}
+
+// The fallbacks of a font may be set after a text was laid out with it.
+int ChainVersion(const FontAsset* font) {
+  int v = 0;
+  for (; font; font = font->Fallback()) v += font->Version() + 1;
+  return v;
 }
 
 TTF_Font* FaceFor(FontAsset* font, float size) {
@@ -103,9 +141,11 @@ std::shared_ptr<Texture> Rasterize(TTF_Font* face, const std::string& text, IRen
 }  // namespace
 
 void TextLayout::Update(std::string_view text, const TextStyle& style, IRenderBackend& backend) {
-  if (built_ && text == text_ && style == style_) return;
+  const int fontVersion = ChainVersion(style.font.get());
+  if (built_ && text == text_ && style == style_ && fontVersion == fontVersion_) return;
   text_.assign(text);
   style_ = style;
+  fontVersion_ = fontVersion;
   built_ = true;
   Build(backend);
 }
@@ -117,7 +157,7 @@ void TextLayout::Build(IRenderBackend& backend) {
   FontAsset* font = style_.font.get();
   const std::vector<RichSpan> spans = ParseRichText(text_, style_.color, style_.size, style_.richText);
   std::vector<Token> tokens;
-  Tokenize(spans, tokens);
+  Tokenize(spans, font, tokens);
   if (tokens.empty()) return;
 
   for (Token& t : tokens) {
@@ -125,7 +165,7 @@ void TextLayout::Build(IRenderBackend& backend) {
     if (t.sprite >= 0)
       t.width = span.size;  // inline sprites are as wide as the text is high
     else if (!t.newline)
-      t.width = Measure(FaceFor(font, span.size), t.text);
+      t.width = Measure(FaceFor(t.font, span.size), t.text);
   }
 
   // Greedy line breaking.
@@ -144,7 +184,7 @@ void TextLayout::Build(IRenderBackend& backend) {
     float ascent = 0, height = 0;
     for (size_t k = begin; k < end; ++k) {
       const float size = spans[size_t(tokens[k].span)].size;
-      TTF_Font* face = FaceFor(font, size);
+      TTF_Font* face = FaceFor(tokens[k].font, size);
       ascent = std::max(ascent, face ? float(TTF_FontAscent(face)) : size * 0.8f);
       height = std::max(height, face ? float(TTF_FontLineSkip(face)) : size * 1.2f);
     }
@@ -163,7 +203,7 @@ void TextLayout::Build(IRenderBackend& backend) {
       width = 0;
       continue;
     }
-    if (style_.maxWidth > 0 && width + t.width > style_.maxWidth && i > begin && !t.space) {
+    if (style_.maxWidth > 0 && width + t.width > style_.maxWidth && i > begin && !t.space && !t.glued) {
       close(i);
       begin = i;
       width = 0;
@@ -197,18 +237,19 @@ void TextLayout::Build(IRenderBackend& backend) {
         ++k;
         continue;
       }
-      // Join the tokens of one style into a run.
+      // Join the tokens of one style and one font into a run.
       std::string run;
       float runWidth = 0;
       size_t j = k;
-      while (j < line.end && tokens[j].sprite < 0 && tokens[j].span == t.span) {
+      while (j < line.end && tokens[j].sprite < 0 && tokens[j].span == t.span && tokens[j].font == t.font) {
         run += tokens[j].text;
         runWidth += tokens[j].width;
         ++j;
       }
-      TTF_Font* face = FaceFor(font, span.size);
+      TTF_Font* face = FaceFor(t.font, span.size);
       TextPiece p;
       p.text = run;
+      p.font = t.font;
       p.color = span.color;
       const float ascent = face ? float(TTF_FontAscent(face)) : span.size * 0.8f;
       const float height = face ? float(TTF_FontHeight(face)) : span.size;

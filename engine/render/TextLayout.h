@@ -1,8 +1,10 @@
 #pragma once
 // Lays out a (rich) text: words wrap at spaces, Chinese and Japanese characters wrap
-// anywhere, "\n" breaks a line. Units are the text's own pixels (the font size is in
-// them); y runs down from the top of the block. Rasterizes each run of one style into a
-// texture when the backend wants pixels. The result is kept until the text changes.
+// anywhere, "\n" breaks a line. Characters the style's font lacks are drawn with its
+// fallback fonts; one that no font has is reported once. Units are the text's own pixels
+// (the font size is in them); y runs down from the top of the block. Rasterizes each run
+// of one style and font into a texture when the backend wants pixels. The result is kept
+// until the text changes.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,13 +38,15 @@ struct TextPiece {
   std::shared_ptr<Texture> texture;      // a rasterized run, or null
   std::shared_ptr<const Sprite> sprite;  // an inline sprite, or null
   std::string text;                      // what the run says (for tests and dumps)
+  const FontAsset* font = nullptr;       // the font of a run: the style's font or a fallback
   RectF rect;                            // in layout units, y down
   Color color;
 };
 
 class TextLayout {
  public:
-  // Lays out again only when text or style differ from the last call.
+  // Lays out again only when the text, the style or the font's fallbacks differ from the
+  // last call.
   void Update(std::string_view text, const TextStyle& style, IRenderBackend& backend);
   const std::vector<TextPiece>& Pieces() const { return pieces_; }
   Vec2 Size() const { return size_; }
@@ -53,6 +57,7 @@ class TextLayout {
 
   std::string text_;
   TextStyle style_;
+  int fontVersion_ = 0;
   bool built_ = false;
   std::vector<TextPiece> pieces_;
   Vec2 size_;

@@ -168,6 +168,8 @@ engine::Async<void> Place::ShowLevel() {
   }
   LevelColorTable* colors = co_await ResourceStation::Instance().LoadJson<LevelColorTable>();
   if (badgeBackground) badgeBackground->color = colors->PlaceColor(level);
+  // The number in whichever ink reads on the level's colour: dark on light, white on dark.
+  if (badgeText) badgeText->style.color = colors->DigitColor(level);
 }
 
 const PlaceSaveState& Place::PlaceSaveStateNow() {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Label.h"
+#include "game/localization/FontFallback.h"
 #include "game/localization/LocalizationTable.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
@@ -16,16 +17,18 @@ engine::Async<std::string> LocalText(std::string id) {
 
 engine::Async<std::shared_ptr<engine::FontAsset>> RichFont(std::string name) {
   if (name.empty()) name = LocalizationTable::RichTextDefaultFont;
-  co_return co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::RichTextFont, name,
-                                                                              sFileExtension::Ttf);
+  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::RichTextFont, name,
+                                                                                sFileExtension::Ttf);
+  co_return co_await WithLanguageFallback(std::move(font));
 }
 
 }  // namespace
 
 engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont() {
   co_await engine::WaitUntil{[] { return PreLoadSystem::Preloaded; }};
-  co_return co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(eBundle::Font, LocalizationTable::FontNum,
-                                                                              sFileExtension::Ttf);
+  auto font = co_await ResourceStation::Instance().LoadAsset<engine::FontAsset>(
+      eBundle::Font, LocalizationTable::FontNum, sFileExtension::Ttf);
+  co_return co_await WithLanguageFallback(std::move(font));
 }
 
 void CommonLabelLocalization::Awake() { label_ = Object().GetComponent<engine::Label>(); }
@@ -40,8 +43,9 @@ void CommonLabelLocalization::OnDestroy() {
 
 engine::Async<void> TextLocalization::Fill() {
   label_->text = co_await LocalText(LocalizationID);
-  label_->style.font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
-                                                                     LocalizationTable::DefaultFontFace());
+  auto font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
+                                                            LocalizationTable::DefaultFontFace());
+  label_->style.font = co_await WithLanguageFallback(std::move(font));
 }
 
 engine::Async<void> RichTextUILocalization::Fill() {

@@ -30,6 +30,10 @@ std::string LocalizationTable::DefaultFont() {
   return "VAG-Rundschrift-D_47301";
 }
 
+std::string LocalizationTable::CjkFont() { return language == eLanguage::ZH_CH ? "FZHei" : "GenJyuuGothic-P-Bold"; }
+
+bool LocalizationTable::IsCjkFont(const std::string& name) { return name == "FZHei" || name == "GenJyuuGothic-P-Bold"; }
+
 int LocalizationTable::DefaultFontFace() {
   // The CJK fonts are one collection: Japanese at face 0, simplified Chinese at 2 and
   // traditional Chinese at 3.

@@ -36,6 +36,11 @@ class LocalizationTable : public TableBase<LocalizationData> {
   // Font file names (bundle Font, ".ttf") and the face of a font collection to use.
   static std::string DefaultFont();
   static int DefaultFontFace();
+  // The CJK collection under the language's name for it, and the language's face: what
+  // the Latin fonts fall back to (English takes the Japanese face).
+  static std::string CjkFont();
+  static int CjkFontFace() { return DefaultFontFace(); }
+  static bool IsCjkFont(const std::string& name);
   static constexpr const char* FontNum = "VAG-Rundschrift-D_47301";
   static constexpr const char* RichTextDefaultFont = "VAG-Rundschrift-D_47301 SDF";
   static constexpr const char* RichTextFontNumBlack = "VAG-Rundschrift-D_47301 SDF";

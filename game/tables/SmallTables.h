@@ -50,6 +50,14 @@ class LevelColorTable : public TableBase<LevelColorData> {
   using TableBase::TableBase;
   // Opaque black for an unknown level.
   engine::Color PlaceColor(const std::string& level) const;
+  // The colour of the level's number on its badge: of the two inks, the one that reads
+  // better on the level's colour. The table's colours are chosen so that it reaches
+  // MIN_DIGIT_CONTRAST on every level (tools/balance/make_tables.py).
+  engine::Color DigitColor(const std::string& level) const;
+  static engine::Color DigitColorOn(engine::Color background);
+  static constexpr engine::Color LEVEL_DIGIT_DARK = engine::Color::Rgba8(31, 41, 72);
+  static constexpr engine::Color LEVEL_DIGIT_LIGHT = engine::Color::White();
+  static constexpr float MIN_DIGIT_CONTRAST = 4.5f;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "../support/EngineFixture.h"
 #include "../support/RecordingBackend.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +73,29 @@ TEST_F(RenderTest, ASortingGroupDrawsItsChildrenTogetherAtTheGroupsPlace) {
   Sprite("above", 0, 9);
   Tick();
   EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"between", "birdBody", "birdWing", "above"}));
+}
+
+// Fading a sorting group's object fades the group as one: its pictures are drawn opaque
+// into one layer, and the layer is blended with the group's alpha.
+TEST_F(RenderTest, AFadedSortingGroupIsDrawnThroughOneLayer) {
+  engine::SceneObject* bird = scene->CreateRoot("Bird");
+  bird->AddComponent<engine::SortingGroup>();
+  Sprite("birdBody", 0, 0, bird);
+  Sprite("birdWing", 0, 1, bird);
+  Sprite("other", 0, 5);
+  E().tweens.Fade(*bird, 0.5f, 0.01f);
+  Tick(3);
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"birdBody", "birdWing", "other"}));
+  ASSERT_EQ(recorder->layers.size(), 1u);
+  EXPECT_EQ(recorder->layers[0].firstDraw, 0u);
+  EXPECT_EQ(recorder->layers[0].endDraw, 2u);
+  EXPECT_FLOAT_EQ(recorder->layers[0].alpha, 0.5f);
+  for (const auto& d : recorder->draws) EXPECT_FLOAT_EQ(d.vertices[0].color.a, 1.0f);  // opaque in the layer
+
+  E().tweens.Fade(*bird, 0, 0.01f);
+  Tick(3);
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"other"}));  // gone, and no layer for it
+  EXPECT_TRUE(recorder->layers.empty());
 }
 
 TEST_F(RenderTest, ASpriteLandsWhereTheCameraPutsIt) {
@@ -144,6 +169,76 @@ TEST_F(CanvasScaleTest, ReferenceResolutionScalesToTheScreen) {
   canvas->matchWidthOrHeight = 1;
   EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.25f);
   EXPECT_NEAR(canvas->CanvasRect().w, 1080 / 1.25f, 0.01);
+}
+
+// The same drawn by the software renderer: where the front picture covers the back one,
+// only the front shows through, half transparent over the background.
+class LayerPixelsTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    engine::EngineConfig config;
+    config.catalogRoot = testing_support::BuiltCatalog();
+    config.device.screenSize = {200, 200};
+    config.renderBackend = engine::SdlRenderBackend::CreateOffscreen({200, 200});
+    ASSERT_NE(config.renderBackend, nullptr);
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    scene = &NewScene();
+    auto* camera = scene->CreateRoot("Camera")->AddComponent<engine::Camera>();
+    camera->orthographicSize = 1;  // 100 pixels a unit
+    camera->background = engine::Color::White();
+  }
+  // A square of one unit in one colour.
+  engine::SpriteRenderer* Square(engine::SceneObject& parent, engine::Color color, float x, int order) {
+    engine::PixelImage image(100, 100);
+    for (int i = 0; i < 100 * 100; ++i) {
+      uint8_t* p = image.rgba.data() + size_t(i) * 4;
+      p[0] = uint8_t(color.r * 255), p[1] = uint8_t(color.g * 255), p[2] = uint8_t(color.b * 255), p[3] = 255;
+    }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = E().render.Backend().CreateTexture(image);
+    sprite->rect = {0, 0, 100, 100};
+    engine::SceneObject* o = parent.CreateChild("Square");
+    o->SetLocalPosition({x, 0, 0});
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->orderInLayer = order;
+    return r;
+  }
+  std::array<int, 3> PixelAt(const engine::PixelImage& frame, int x, int y) {
+    const uint8_t* p = frame.At(x, y);
+    return {p[0], p[1], p[2]};
+  }
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(LayerPixelsTest, AHalfTransparentGroupHidesWhatItsFrontCovers) {
+  engine::SceneObject* bird = scene->CreateRoot("Bird");
+  bird->AddComponent<engine::SortingGroup>();
+  Square(*bird, {1, 0, 0, 1}, -0.25f, 0);  // the back: legs, tail
+  Square(*bird, {0, 0, 1, 1}, 0.25f, 1);   // the front: the body over them
+  E().tweens.Fade(*bird, 0.5f, 0.01f);
+  Tick(3);
+  engine::PixelImage frame;
+  ASSERT_TRUE(E().render.Capture(frame));
+  struct Probe {
+    int x;
+    std::array<int, 3> rgb;
+  };
+  const Probe probes[] = {
+      {45, {255, 128, 128}},   // the back alone, half over white
+      {100, {128, 128, 255}},  // both: the front alone shows
+      {140, {128, 128, 255}},  // the front alone
+      {190, {255, 255, 255}},  // nothing
+  };
+  for (const Probe& p : probes) {
+    const auto rgb = PixelAt(frame, p.x, 100);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(rgb[size_t(c)], p.rgb[size_t(c)], 2) << "x " << p.x << " channel " << c;
+  }
+  // Made opaque again, the group is drawn straight onto the frame.
+  E().tweens.Fade(*bird, 1, 0.01f);
+  Tick(3);
+  ASSERT_TRUE(E().render.Capture(frame));
+  EXPECT_EQ(PixelAt(frame, 100, 100), (std::array<int, 3>{0, 0, 255}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../support/EngineFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/storage/Files.h"
@@ -56,15 +59,58 @@ TEST(Utf8Test, DecodesAndReplacesBrokenBytes) {
 
 class TextLayoutTest : public testing_support::EngineFixture {
  protected:
+  // Faces are closed while the font library still runs.
+  void TearDown() override {
+    cjk.reset();
+    EngineFixture::TearDown();
+  }
+  // The font files are read once: the CJK collection is large.
+  static std::shared_ptr<engine::FontAsset> Font(const std::string& font, int face = 0) {
+    static std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> files;
+    auto& bytes = files[font];
+    if (!bytes) {
+      auto read = engine::ReadWholeFile(testing_support::BuiltCatalog() / "EngineTest" / font);
+      EXPECT_TRUE(read.has_value());
+      if (read) bytes = std::make_shared<std::vector<unsigned char>>(read->begin(), read->end());
+    }
+    return std::make_shared<engine::FontAsset>(font, bytes, face);
+  }
   engine::TextStyle Style(const char* font, int face = 0) {
     engine::TextStyle s;
-    auto bytes = engine::ReadWholeFile(testing_support::BuiltCatalog() / "EngineTest" / font);
-    EXPECT_TRUE(bytes.has_value());
-    s.font = std::make_shared<engine::FontAsset>(
-        font, std::make_shared<std::vector<unsigned char>>(bytes->begin(), bytes->end()), face);
+    s.font = Font(font, face);
     s.size = 40;
     return s;
   }
+  // The Latin font with a face of the CJK collection behind it.
+  engine::TextStyle LatinWithCjk(int face) {
+    engine::TextStyle s = Style("EngineLatin.ttf");
+    cjk = Font("EngineCJK.ttc", face);
+    EXPECT_TRUE(s.font->SetFallback(cjk));
+    return s;
+  }
+  static std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < text.size();) out.push_back(engine::NextCodePoint(text, i));
+    return out;
+  }
+  // Every piece is drawn by a font that has each of its characters.
+  static void ExpectEveryGlyphDrawable(const engine::TextLayout& layout, const std::string& text) {
+    for (const auto& p : layout.Pieces()) {
+      if (p.text.empty()) continue;
+      ASSERT_NE(p.font, nullptr) << text << ": piece '" << p.text << "' has no font";
+      for (char32_t c : CodePoints(p.text)) {
+        if (c == ' ') continue;
+        EXPECT_TRUE(const_cast<engine::FontAsset*>(p.font)->HasGlyph(c))
+            << text << ": '" << p.text << "' is drawn with " << p.font->Name();
+      }
+    }
+  }
+  static const engine::TextPiece* PieceSaying(const engine::TextLayout& layout, const std::string& text) {
+    for (const auto& p : layout.Pieces())
+      if (p.text == text) return &p;
+    return nullptr;
+  }
+  std::shared_ptr<engine::FontAsset> cjk;
 };
 
 TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCjkAnywhere) {
@@ -97,6 +143,92 @@ TEST_F(TextLayoutTest, LineBreaksAndAlignment) {
   ASSERT_EQ(layout.LineCount(), 2);
   const auto& last = layout.Pieces().back();
   EXPECT_NEAR(last.rect.x + last.rect.w, layout.Size().x, 0.5);
+}
+
+// The number font has no Chinese or Japanese: the income label of the main screen read
+// "…/□" until the characters it lacks were drawn with the language's CJK face.
+TEST_F(TextLayoutTest, CharactersTheFontLacksAreDrawnWithItsFallback) {
+  struct Case {
+    const char* text;
+    int face;             // of the CJK collection: 0 Japanese, 2 simplified, 3 traditional Chinese
+    const char* fromCjk;  // a run the fallback draws
+    const char* fromLatin;
+  };
+  const Case cases[] = {
+      {"<sprite=0>12.5K/\xE7\xA7\x92", 3, "\xE7\xA7\x92", "12.5K/"},                                    // 秒
+      {"<sprite=0>12.5K/\xE7\xA7\x92", 2, "\xE7\xA7\x92", "12.5K/"},                                    // 秒
+      {"<sprite=0>12.5K/\xE7\xA7\x92", 0, "\xE7\xA7\x92", "12.5K/"},                                    // 秒
+      {"\xE9\x9B\xA2\xE9\x96\x8B <color=#FFCC00>5 h</color>", 3, "\xE9\x9B\xA2\xE9\x96\x8B", "5 h"},    // 離開
+      {"Bird\xE3\x82\xB9\xE3\x82\xBA\xE3\x83\xA1", 0, "\xE3\x82\xB9\xE3\x82\xBA\xE3\x83\xA1", "Bird"},  // スズメ
+  };
+  for (const Case& c : cases) {
+    engine::TextStyle style = LatinWithCjk(c.face);
+    engine::LogCapture log;
+    engine::TextLayout layout;
+    layout.Update(c.text, style, E().render.Backend());
+    ExpectEveryGlyphDrawable(layout, c.text);
+    const engine::TextPiece* fromCjk = PieceSaying(layout, c.fromCjk);
+    ASSERT_NE(fromCjk, nullptr) << c.text;
+    EXPECT_EQ(fromCjk->font, cjk.get()) << c.text;
+    const engine::TextPiece* fromLatin = PieceSaying(layout, c.fromLatin);
+    ASSERT_NE(fromLatin, nullptr) << c.text;
+    EXPECT_EQ(fromLatin->font, style.font.get()) << c.text;
+    EXPECT_TRUE(log.Errors().empty()) << c.text;
+  }
+}
+
+TEST_F(TextLayoutTest, AWordInTwoFontsIsNeverBrokenWhereTheFontChanges) {
+  engine::TextStyle style = LatinWithCjk(0);
+  engine::TextLayout layout;
+  const std::string text =
+      "ab\xE2\x91\xA0"
+      "cd ef";  // ①, which only the CJK face has
+  layout.Update(text, style, E().render.Backend());
+  ASSERT_EQ(layout.LineCount(), 1);
+  const float oneLine = layout.Size().x;
+  style.maxWidth = oneLine * 0.8f;
+  layout.Update(text, style, E().render.Backend());
+  // The line breaks at the space, never inside "ab①cd".
+  ASSERT_EQ(layout.LineCount(), 2);
+  const engine::TextPiece* circled = PieceSaying(layout, "\xE2\x91\xA0");
+  const engine::TextPiece* after = PieceSaying(layout, "cd");
+  ASSERT_NE(circled, nullptr);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(circled->font, cjk.get());
+  EXPECT_EQ(after->rect.y, PieceSaying(layout, "ab")->rect.y);
+}
+
+// A label may be laid out before the fonts behind it are set (the loading screen).
+TEST_F(TextLayoutTest, ATextIsLaidOutAgainWhenItsFontGetsAFallback) {
+  engine::TextStyle style = Style("EngineLatin.ttf");
+  engine::LogCapture log;
+  engine::TextLayout layout;
+  const std::string text = "3/\xE7\xA7\x92";
+  layout.Update(text, style, E().render.Backend());
+  cjk = Font("EngineCJK.ttc", 3);
+  ASSERT_TRUE(style.font->SetFallback(cjk));
+  layout.Update(text, style, E().render.Backend());
+  const engine::TextPiece* second = PieceSaying(layout, "\xE7\xA7\x92");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->font, cjk.get());
+  EXPECT_FALSE(cjk->SetFallback(style.font)) << "a fallback chain that loops";
+}
+
+// A character that no font has is one error line naming it, however often it is laid out.
+TEST_F(TextLayoutTest, ACharacterNoFontHasIsOneErrorLineNamingIt) {
+  engine::TextStyle style = LatinWithCjk(3);
+  engine::LogCapture log;
+  engine::TextLayout layout, other;
+  for (const char* text : {"a\xF0\x90\x8E\x80",
+                           "b\xF0\x90\x8E\x80"
+                           "c",
+                           "\xF0\x90\x8E\x80"}) {  // U+10380
+    layout.Update(text, style, E().render.Backend());
+    other.Update(text, style, E().render.Backend());
+  }
+  ASSERT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
+  EXPECT_NE(log.Errors()[0].find("U+10380"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("EngineLatin.ttf"), std::string::npos) << log.Errors()[0];
 }
 
 }  // namespace

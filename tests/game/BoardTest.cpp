@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/EngineFixture.h"
+#include "engine/core/ColorContrast.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -14,6 +15,7 @@
 #include "game/save/SettingsSystem.h"
 #include "game/scene/GameScenes.h"
 #include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace {
@@ -141,6 +143,27 @@ TEST_F(BoardTest, StuckBoardAndLowestBird) {
     EXPECT_EQ(lowest ? lowest->PlaceID : -1, c.lowest);
   }
   for (Place* p : board->Places) p->Bird = nullptr;
+}
+
+// The level badge as it is drawn: the level's colour behind a number that reads on it.
+TEST_F(BoardTest, EveryLevelsBadgeNumberReadsOnItsColour) {
+  PlaceGroup* board = Board(1);
+  Place* place = board->Places[0];
+  auto bird = BuildBirdTemplate();
+  place->Bird = bird->GetComponent<Bird>();
+  // A font of its own, so that the badge does not wait for the preload's.
+  place->badgeText->style.font = std::make_shared<engine::FontAsset>("none", nullptr);
+  for (int level = 1; level <= 40; ++level) {
+    place->Bird->ID = "Bird1_" + std::to_string(level);
+    engine::Async<void> shown = place->ShowLevel();
+    for (int i = 0; i < 5 && shown.IsPending(); ++i) Tick();
+    ASSERT_TRUE(shown.IsDone());
+    ASSERT_EQ(place->badgeText->text, std::to_string(level));
+    EXPECT_GE(engine::ContrastRatio(place->badgeBackground->color, place->badgeText->style.color),
+              LevelColorTable::MIN_DIGIT_CONTRAST)
+        << "level " << level;
+  }
+  place->Bird = nullptr;
 }
 
 }  // namespace

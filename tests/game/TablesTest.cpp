@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "../support/EngineFixture.h"
+#include "engine/core/ColorContrast.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/localization/LocalizationTable.h"
@@ -135,6 +136,37 @@ TEST(AuthoredTablesTest, TheChainOfFortyBirdsIsWhole) {
   EXPECT_EQ(values.OfflineMin_Min(), 3);
   EXPECT_EQ(values.OfflineMax_Min(), 240);
   EXPECT_EQ(values.OfflineCloneBox_Min(), 31);
+}
+
+TEST(ColorContrastTest, RatiosOfKnownPairs) {
+  struct Case {
+    engine::Color a, b;
+    float ratio;
+  };
+  const Case cases[] = {
+      {engine::Color::White(), {0, 0, 0, 1}, 21.0f},
+      {engine::Color::Rgba8(119, 119, 119), engine::Color::White(), 4.48f},  // #777 on white: just too light
+      {engine::Color::Rgba8(255, 0, 0), engine::Color::White(), 4.0f},
+      {engine::Color::Rgba8(90, 150, 230), engine::Color::Rgba8(90, 150, 230), 1.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(engine::ContrastRatio(c.a, c.b), c.ratio, 0.01f);
+    EXPECT_NEAR(engine::ContrastRatio(c.b, c.a), c.ratio, 0.01f);
+  }
+}
+
+// The level badges: the number has to read on every level's colour.
+TEST(AuthoredTablesTest, EveryLevelNumberReadsOnItsColour) {
+  LevelColorTable colors(*engine::ReadWholeFile(testing_support::BuiltCatalog() / "Table" / "LevelColorTable.json"),
+                         "LevelColorTable");
+  ASSERT_TRUE(colors.Error().empty()) << colors.Error();
+  ASSERT_EQ(colors.Count(), 40);
+  for (int level = 1; level <= 40; ++level) {
+    const std::string key = std::to_string(level);
+    EXPECT_GE(engine::ContrastRatio(colors.PlaceColor(key), colors.DigitColor(key)),
+              LevelColorTable::MIN_DIGIT_CONTRAST)
+        << "level " << level;
+  }
 }
 
 class LocalizationTest : public testing_support::EngineFixture {

@@ -16,6 +16,11 @@ struct Picture {
   double pivotX = 0.5, pivotY = 0.5;    // fractions, y from the bottom
   int border[4] = {0, 0, 0, 0};         // 9-slice margins: left, bottom, right, top
   double ppu = 100;
+  // A ring of this many pixels round the picture in the atlas, outside its rectangle:
+  // what the painter draws there, and where it draws nothing the picture's own edge
+  // pixel repeated. A filtering renderer that samples across the edge of a tile then
+  // reads its neighbour (or the tile itself), never the empty gap between pictures.
+  int bleed = 0;
 };
 
 // A picture of w × h pixels painted by `paint`, with equal 9-slice margins of `border`.
@@ -27,11 +32,13 @@ inline Picture MakePicture(std::string name, int w, int h, std::function<void(ca
 }
 
 // A large picture cut into columns × rows tiles named name_0, name_1, … (row by row from
-// the top left): very large textured triangles draw poorly in software renderers.
+// the top left): very large textured triangles draw poorly in software renderers. Each
+// tile bleeds one pixel of its neighbours, so that the tiles meet without a seam however
+// they are scaled.
 std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, int rows, double ppu,
                            const std::function<void(cairo_t*)>& paint);
 
-// Packs the pictures (2 pixels apart) into a texture `width` wide and writes
+// Packs the pictures (their rectangles with their bleed rings 2 pixels apart) into a texture `width` wide and writes
 // folder/name.png and folder/name.atlas.
 bool WritePacked(const std::string& folder, const std::string& name, std::vector<Picture> pictures, int width,
                  std::string& error);

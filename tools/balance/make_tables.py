@@ -112,10 +112,49 @@ def exp_needed(player_level):
     return int(round(4 * player_level ** 1.55))
 
 
+# The level's number on its badge is drawn in whichever of two inks reads better on the
+# level's colour (LevelColorTable::DigitColor); every colour must let one of them reach
+# the contrast that text needs.
+DIGIT_DARK = (31, 41, 72)
+DIGIT_LIGHT = (255, 255, 255)
+MIN_DIGIT_CONTRAST = 4.5
+
+
+def relative_luminance(rgb):
+    """The relative luminance of an sRGB colour (0 to 255 per channel), as WCAG 2 has it."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = relative_luminance(a), relative_luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def digit_contrast(rgb):
+    return max(contrast(rgb, DIGIT_DARK), contrast(rgb, DIGIT_LIGHT))
+
+
+def hsv_bytes(hue, saturation, value):
+    r, g, b = colorsys.hsv_to_rgb(hue, saturation, value)
+    return round(r * 255), round(g * 255), round(b * 255)
+
+
 def place_color(level):
     hue = (0.58 + level * 0.618034) % 1.0
-    r, g, b = colorsys.hsv_to_rgb(hue, 0.72, 0.78 if level % 2 else 0.66)
-    return "%02X%02X%02X" % (round(r * 255), round(g * 255), round(b * 255))
+    value = 0.78 if level % 2 else 0.66
+    rgb = hsv_bytes(hue, 0.72, value)
+    # A middle colour on which neither ink reads well enough is moved away from the ink
+    # that reads better: darker under white numbers, lighter under dark ones.
+    step = -0.01 if contrast(rgb, DIGIT_LIGHT) >= contrast(rgb, DIGIT_DARK) else 0.01
+    while digit_contrast(rgb) < MIN_DIGIT_CONTRAST:
+        value += step
+        assert 0 < value <= 1, "no readable shade for level %d" % level
+        rgb = hsv_bytes(hue, 0.72, value)
+    return "%02X%02X%02X" % rgb
 
 
 def write(name, rows):
