@@ -11,9 +11,9 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/birds/Bird.h"
-#include "game/core/GameScenes.h"
 #include "game/core/Singleton.h"
 #include "game/resources/ResourceStation.h"
+#include "game/scene/GameScenes.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 
