@@ -141,7 +141,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
     }
   }
   if (p != s.size()) return std::nullopt;
-  const int64_t localSeconds = DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + se;
+  const int64_t localSeconds = DaysFromCivil(y, mo, d) * 86400 + int64_t{h} * 3600 + int64_t{mi} * 60 + se;
   return DateTime((localSeconds - offset) * kTicksPerSecond + fraction, offset);
 }
 
