@@ -8,7 +8,7 @@ std::filesystem::path InstalledCatalogFromExecutable() { return FEATHERLOOP_INST
 
 std::filesystem::path CatalogNear(const std::filesystem::path& executableFolder) {
   std::error_code ec;
-  const std::filesystem::path beside = executableFolder / "catalog";
+  std::filesystem::path beside = executableFolder / "catalog";
   if (std::filesystem::is_directory(beside, ec)) return beside;
   return (executableFolder / InstalledCatalogFromExecutable()).lexically_normal();
 }
