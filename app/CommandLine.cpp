@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+
+#include "engine/storage/Files.h"
 
 namespace app {
 namespace {
@@ -9,6 +13,7 @@ struct OptionInfo {
   const char* name;
   const char* argument;  // nullptr: a flag
   const char* help;
+  const char* shortName = nullptr;
 };
 
 constexpr OptionInfo kOptions[] = {
@@ -25,7 +30,8 @@ constexpr OptionInfo kOptions[] = {
     {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
     {"--save", "FILE", "harness: start from the save text in FILE (a relative path is read beside the script)"},
     {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
-    {"--help", nullptr, "show this help and exit"},
+    {"--version", nullptr, "show the name and version and exit"},
+    {"--help", nullptr, "show this help and exit", "-h"},
 };
 
 bool ParseScreen(const std::string& text, engine::Vec2i& out) {
@@ -43,17 +49,20 @@ bool ParseScreen(const std::string& text, engine::Vec2i& out) {
 
 }  // namespace
 
+std::string VersionText() { return std::string(FEATHERLOOP_NAME) + " " + FEATHERLOOP_VERSION + "\n"; }
+
 std::string HelpText() {
   std::string out = "usage: featherloop [options]\n\nOptions:\n";
   for (const OptionInfo& o : kOptions) {
-    std::string left = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
+    std::string left = std::string("  ") + (o.shortName ? std::string(o.shortName) + ", " : "") + o.name +
+                       (o.argument ? std::string(" ") + o.argument : "");
     left.resize(22, ' ');
     out += left + o.help + "\n";
   }
   out +=
       "\nWithout --headless the game opens its window. Exit status: 0 when a scenario ran to\n"
       "its end with every expect holding, 1 when an expect failed, 2 for a script or\n"
-      "command-line error.\n";
+      "command-line error or when the game cannot start (no asset catalog).\n";
   return out;
 }
 
@@ -64,7 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const OptionInfo* info = nullptr;
     for (const OptionInfo& k : kOptions)
-      if (a == k.name) info = &k;
+      if (a == k.name || (k.shortName && a == k.shortName)) info = &k;
     if (!info) {
       r.error = "unknown option '" + a + "' (see --help)";
       return r;
@@ -83,8 +92,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.render = true;
     else if (a == "--dev")
       o.dev = true;
-    else if (a == "--help")
+    else if (info->name == std::string_view("--help"))
       o.help = true;
+    else if (a == "--version")
+      o.version = true;
     else if (a == "--test-scene")
       o.testScene = true;
     else if (a == "--script")
@@ -118,6 +129,40 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (!o.script.empty() && !o.headless) r.error = "--script needs --headless";
   return r;
+}
+
+std::vector<std::string> DeclaredOptions(std::string_view text) {
+  constexpr std::string_view kHeader = "# options:";
+  const std::string_view first = text.substr(0, text.find('\n'));
+  std::vector<std::string> out;
+  if (first.substr(0, kHeader.size()) != kHeader) return out;
+  std::string_view rest = first.substr(kHeader.size());
+  while (!rest.empty()) {
+    const size_t start = rest.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    const size_t end = std::min(rest.find_first_of(" \t\r"), rest.size());
+    out.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  return out;
+}
+
+ParseResult ParseCommandLineWithScript(const std::vector<std::string>& args) {
+  ParseResult given = ParseCommandLine(args);
+  const std::string& script = given.options.script;
+  if (!given.error.empty() || given.options.help || script.empty() || script == "-") return given;
+  const auto text = engine::ReadWholeFile(script);
+  if (!text) return given;  // the harness reports the unreadable scenario
+  std::vector<std::string> both = DeclaredOptions(*text);
+  if (both.empty()) return given;
+  const ParseResult declared = ParseCommandLine(both);
+  if (!declared.error.empty()) {
+    given.error = script + " line 1: " + declared.error;
+    return given;
+  }
+  both.insert(both.end(), args.begin(), args.end());
+  return ParseCommandLine(both);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -26,6 +27,7 @@ struct Options {
   std::string save;  // a save text put into both slots before the first start
   bool testScene = false;
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
@@ -34,6 +36,14 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// A scenario's first line "# options: …" names the options the scenario needs, so that it
+// runs as written; none when there is no such line.
+std::vector<std::string> DeclaredOptions(std::string_view scenarioText);
+// The command line after the options its --script file declares (not read from standard
+// input): the command line's own come last, so they win.
+ParseResult ParseCommandLineWithScript(const std::vector<std::string>& args);
 std::string HelpText();
+// The name and version the build was given ("Featherloop 0.1.0").
+std::string VersionText();
 
 }  // namespace app

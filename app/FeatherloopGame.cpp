@@ -41,7 +41,8 @@ void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
     else
       settings[key] = store.GetString(key);
   }
-  out["saveSlotsEqual"] = store.HasKey("GameSave1") && store.GetString("GameSave1") == store.GetString("GameSave2");
+  // The slots of this run's mode: the settings-store keys, or the two files with --dev.
+  out["saveSlotsEqual"] = game::SLMaster::GetSLMaster()->SlotsEqual();
   out["settings"] = std::move(settings);
   out["language"] = game::LanguageName(game::SettingsSystem::NowLanguage());
 }

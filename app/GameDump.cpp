@@ -46,6 +46,7 @@ nlohmann::json PlaceJson(const game::Place& p) {
 }
 
 void DumpTips(nlohmann::json& out) {
+  if (!game::TutorialSystem::HasInstance()) return;
   const game::TutorialSystem& tutorial = game::TutorialSystem::Instance();
   nlohmann::json tips = nlohmann::json::array();
   for (int bit = 1; bit <= game::Sale; bit <<= 1)
@@ -76,11 +77,11 @@ void DumpPlay(nlohmann::json& out) {
     out["exp"] = v.Exp();
   }
   if (game::PlayerDataSystem::HasInstance()) {
-    game::PlayerDataSystem& players = game::PlayerDataSystem::Instance();
-    out["maxBird"] = players.GetMaxBird();
-    out["birdHave"] = players.Data().SceneDatas.count(game::GameSystem::NowStage())
-                          ? players.Data().SceneDatas.at(game::GameSystem::NowStage()).BirdHave
-                          : std::vector<std::string>{};
+    // The game's own getters make the scene's record on first access; a read of the dump
+    // must not, or the record (and its creation times) would reach the next save.
+    const game::SceneData* scene = game::PlayerDataSystem::Instance().FindScene();
+    out["maxBird"] = scene ? scene->MaxBird : std::string();
+    out["birdHave"] = scene ? scene->BirdHave : std::vector<std::string>{};
   }
   DumpTips(out);
   if (!system) return;
@@ -96,6 +97,7 @@ void DumpPlay(nlohmann::json& out) {
                          {"x", Round3(pos.x)},
                          {"y", Round3(pos.y)},
                          {"speedFactor", Round3(r->SpeedFactor())},
+                         {"trail", r->TrailShown()},
                          {"laps", r->laps}});
     }
     out["runners"] = std::move(runners);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's part of the harness's state dump, and the world positions its pointer
-// commands aim at.
+// commands aim at. Both only read: they never make a service, a save record or anything
+// else the game would otherwise make later, so looking never changes the game.
 #include <optional>
 #include <string>
 

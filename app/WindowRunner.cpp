@@ -34,6 +34,16 @@ engine::Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, int x, int y) 
   return {float(x) * float(out.x) / float(ww), float(y) * float(out.y) / float(wh)};
 }
 
+// The reason the game gave up its start, in a message box over the window; on a video
+// driver without a screen (dummy, offscreen) the log line on stderr has to do.
+void ShowStartFailure(SDL_Window* window, const std::string& reason) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "dummy" || name == "offscreen") return;
+  const std::string text = "Featherloop cannot start.\n\n" + reason;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Featherloop", text.c_str(), window);
+}
+
 }  // namespace
 
 int RunWindow(const Options& options) {
@@ -79,7 +89,11 @@ int RunWindow(const Options& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = double(SDL_GetPerformanceFrequency());
   bool running = true;
+  int status = 0;
   while (running) {
+    // In the background there is nothing to run or draw: sleep until the platform speaks.
+    const bool wasPaused = e.lifecycle.IsPaused();
+    if (wasPaused) SDL_WaitEventTimeout(nullptr, 250);
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
@@ -120,9 +134,15 @@ int RunWindow(const Options& options) {
     }
     if (!running) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = double(now - last) / frequency;
+    // The time spent in the background is no game time.
+    const double dt = wasPaused ? 0.0 : double(now - last) / frequency;
     last = now;
     e.Tick(dt);
+    if (e.lifecycle.HasFailed()) {
+      ShowStartFailure(window, e.lifecycle.Failure());
+      status = 2;
+      break;
+    }
     if (!vsync) {
       // Without vsync, cap the frame rate the game asked for.
       const double frame = 1.0 / e.TargetFrameRate();
@@ -130,11 +150,12 @@ int RunWindow(const Options& options) {
       if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
     }
   }
-  game->Quit();
+  // A game that gave up its start has nothing of its own to save.
+  if (status == 0) game->Quit();
   game.reset();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  return 0;
+  return status;
 }
 
 }  // namespace app

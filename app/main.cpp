@@ -15,13 +15,17 @@ int main(int argc, char** argv) {
   // otherwise raise this threshold after the first one and keep the rest.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const app::ParseResult parsed = app::ParseCommandLine(args);
+  const app::ParseResult parsed = app::ParseCommandLineWithScript(args);
   if (!parsed.error.empty()) {
     std::cerr << "featherloop: " << parsed.error << "\n";
     return 2;
   }
   if (parsed.options.help) {
     std::cout << app::HelpText();
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::cout << app::VersionText();
     return 0;
   }
   if (parsed.options.headless) return app::Harness(parsed.options).Run();

@@ -1,4 +1,5 @@
-// The engine's frame path: the update loop's pass and a whole frame of a busy scene.
+// The engine's frame path: the update loop's pass and a whole frame of a busy scene; the
+// sound mix of a pile-up (the audio thread's block and the frame's starts).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/Engine.h"
+#include "engine/audio/SoftMixer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/UpdateSystem.h"
 
@@ -73,6 +75,29 @@ void BM_Frame300Sprites50Tweens(benchmark::State& state) {
   state.counters["tweens"] = double(e->tweens.ActiveCount());
 }
 BENCHMARK(BM_Frame300Sprites50Tweens);
+
+// One block of the device (1024 frames at 44.1 kHz) with every voice taken, after the
+// frame's starts of ten coins and a fuse, as in the worst pile-up of play.
+void BM_MixPileUpBlock(benchmark::State& state) {
+  engine::SoftMixer mixer(44100);
+  const std::vector<int16_t> coin(26460, 12000), fuse(54000, -9000), music(44100 * 17 * 2, 3000);
+  mixer.Start({music.data(), music.size() / 2, 2}, true, 0.4f);
+  std::vector<std::vector<int16_t>> others(engine::SoftMixer::kVoices, std::vector<int16_t>(44100, 5000));
+  for (const auto& o : others) mixer.Start({o.data(), o.size(), 1}, false, 1);
+  std::vector<int16_t> out(1024 * 2);
+  mixer.Mix(out.data(), 1024);
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) mixer.Start({coin.data(), coin.size(), 1}, false, 1);
+    mixer.Start({fuse.data(), fuse.size(), 1}, false, 1);
+    mixer.Mix(out.data(), 1024);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["allocs_per_block"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+  state.counters["voices"] = double(mixer.PlayingCount());
+}
+BENCHMARK(BM_MixPileUpBlock);
 
 }  // namespace
 

@@ -56,11 +56,19 @@ void Engine::SetScreenSize(Vec2i size) {
   if (auto* null = dynamic_cast<NullRenderBackend*>(&render.Backend())) null->SetOutputSize(size);
 }
 
+bool Engine::LifecycleEvents() {
+  lifecycle.Dispatch();
+  if (!lifecycle.IsPaused()) return true;
+  // A phone in the background gets no touches. Main-thread work and finished loads wait
+  // for the resume: they would run game code.
+  input.DiscardQueued();
+  return false;
+}
+
 void Engine::PlatformEvents() {
   mainThread.Drain();
   assets.Deliver();
   scenes.ProcessLoads();
-  lifecycle.Dispatch();
   input.Process();
 }
 

@@ -89,6 +89,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   IAudioBackend& Audio() { return *audioBackend_; }
 
  private:
+  bool LifecycleEvents() override;
   void PlatformEvents() override;
   void FixedStep() override;
   void UpdatePass() override;

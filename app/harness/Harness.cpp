@@ -47,6 +47,7 @@ void Harness::StopGame(bool quit) {
 }
 
 void Harness::Frame() {
+  if (GameGaveUp()) return;
   // Counted from the last jump, so sixty frames make exactly one second.
   ++framesSinceBase_;
   now_ = engine::DateTime(clockBase_.UtcTicks() + framesSinceBase_ * engine::DateTime::kTicksPerSecond / 60,
@@ -133,6 +134,8 @@ int Harness::RunText(const std::string& text) {
   if (!StartGame()) return 2;
   for (const ScenarioCommand& c : parse.commands) {
     const Outcome o = Execute(c);
+    // The reason is already in the log.
+    if (GameGaveUp()) return 2;
     if (o == Outcome::Error) return 2;
     if (o == Outcome::End) break;
   }
@@ -148,10 +151,14 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
   const std::string& n = c.name;
   if (n == "frames") {
     for (long k = std::lround(num(0)); k > 0; --k) Frame();
+  } else if (n == "wait" && e.lifecycle.IsPaused()) {
+    // In the background game time stands still while the wall clock goes on.
+    for (long k = std::lround(num(0) / kStep); k > 0; --k) Frame();
   } else if (n == "wait") {
     const double start = e.clock.Time(), seconds = num(0);
     // Guard against a stopped clock (time scale 0): at most a hundredfold of the frames.
-    for (long guard = std::lround(seconds * 6000) + 1; e.clock.Time() - start < seconds - 1e-9 && guard > 0; --guard)
+    for (long guard = std::lround(seconds * 6000) + 1;
+         e.clock.Time() - start < seconds - 1e-9 && guard > 0 && !GameGaveUp(); --guard)
       Frame();
   } else if (n == "until") {
     return Until(c);
@@ -184,10 +191,14 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     e.input.PushBack();
     Frame();
   } else if (n == "screenshot") {
+    // A relative path is read against the data folder: a scenario never writes into the
+    // folder it was started from (the project's own, often).
+    std::filesystem::path file = a[0].text;
+    if (file.is_relative()) file = dataFolder_ / file;
     engine::PixelImage image;
     std::string error;
-    if (!e.render.Capture(image) || !engine::SavePng(image, a[0].text, error)) {
-      Report(c, "cannot write the screenshot '" + a[0].text + "' " + error);
+    if (!e.render.Capture(image) || !engine::SavePng(image, file.string(), error)) {
+      Report(c, "cannot write the screenshot '" + file.string() + "' " + error);
       return Outcome::Error;
     }
   } else if (n == "dump") {
@@ -338,6 +349,7 @@ Harness::Outcome Harness::Until(const ScenarioCommand& c) {
     std::string why;
     if (actual && CompareValues(*actual, c.args[1].text, c.args[2], why)) return Outcome::Ok;
     if (k >= maxFrames) return Expect(c, c.args[0], c.args[1], c.args[2]);
+    if (GameGaveUp()) return Outcome::Error;
     Frame();
   }
 }

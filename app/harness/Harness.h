@@ -34,7 +34,9 @@ class Harness {
 
   bool StartGame();
   void StopGame(bool quit);
+  // Frames no longer run once the game has given up its start (no catalog).
   void Frame();
+  bool GameGaveUp() const { return game_ && game_->Engine().lifecycle.HasFailed(); }
   Outcome Execute(const ScenarioCommand& c);
   Outcome Pointer(const ScenarioCommand& c);
   Outcome GameTarget(const ScenarioCommand& c);

@@ -42,9 +42,10 @@ bool AssetCatalog::IsSafeAddress(std::string_view a, std::string& why) {
 
 void AssetCatalog::Rescan() {
   index_.clear();
+  problem_.clear();
   std::error_code ec;
   if (!std::filesystem::is_directory(root_, ec)) {
-    Log::Error("asset catalog root '" + root_.string() + "' is not a folder");
+    problem_ = "is not a folder";
     return;
   }
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
@@ -55,6 +56,7 @@ void AssetCatalog::Rescan() {
     if (!rel.empty() && rel.front() != '.') index_.push_back(std::move(rel));
   }
   std::sort(index_.begin(), index_.end());
+  if (index_.empty()) problem_ = "holds no files";
 }
 
 bool AssetCatalog::Exists(std::string_view address) const {

@@ -52,6 +52,9 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   // Every address under a folder address (with or without the trailing '/'), sorted.
   std::vector<std::string> List(std::string_view folder) const;
   size_t FileCount() const { return index_.size(); }
+  // Why nothing can be read ("is not a folder", "holds no files"), or empty. Not logged
+  // here: the owner knows what a catalog without files means for it.
+  const std::string& Problem() const { return problem_; }
 
   // Loads. A failure is logged once with the address and ends the awaiting chain.
   Async<Bytes> LoadBytes(std::string address);
@@ -89,6 +92,7 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   std::unordered_map<std::string, std::shared_ptr<Completion<LoadResult>>> fontReads_;
   bool deterministic_;
   std::vector<std::string> index_;
+  std::string problem_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

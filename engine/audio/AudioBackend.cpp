@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoftMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -42,34 +43,45 @@ bool NullAudioBackend::IsPlaying(int voice) const {
 // --- SDL2_mixer --------------------------------------------------------------------------
 
 namespace {
+// A decoded clip: SDL2_mixer converts it to the device's format (16-bit stereo), which is
+// what the mixer reads.
 class MixerClip final : public AudioClip {
  public:
-  MixerClip(std::string name, Mix_Chunk* c, std::shared_ptr<bool> alive)
-      : AudioClip(std::move(name)), chunk(c), alive_(std::move(alive)) {}
+  MixerClip(std::string name, Mix_Chunk* c, std::shared_ptr<bool> alive, std::shared_ptr<SoftMixer> mixer)
+      : AudioClip(std::move(name)), chunk(c), alive_(std::move(alive)), mixer_(std::move(mixer)) {}
   ~MixerClip() override {
+    mixer_->StopClip(Samples().samples);
     if (*alive_) Mix_FreeChunk(chunk);
   }
+  PcmView Samples() const { return {reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / 4u, 2}; }
   Mix_Chunk* chunk;
 
  private:
   std::shared_ptr<bool> alive_;
+  std::shared_ptr<SoftMixer> mixer_;
 };
-int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// SDL2_mixer plays nothing itself: its stream is silence when this runs last, and the
+// engine's mix replaces it.
+void SDLCALL MixInto(void* mixer, Uint8* stream, int bytes) {
+  static_cast<SoftMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), size_t(bytes) / 4);
+}
 }  // namespace
 
-SdlMixerBackend::SdlMixerBackend() : alive_(std::make_shared<bool>(true)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+SdlMixerBackend::SdlMixerBackend() : alive_(std::make_shared<bool>(true)), mixer_(std::make_shared<SoftMixer>(kRate)) {
+  // Exactly 16-bit stereo at kRate: SDL converts for the sound card if it wants another.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     Log::Error(std::string("no audio device: ") + Mix_GetError());
     return;
   }
-  Mix_AllocateChannels(32);
+  Mix_SetPostMix(MixInto, mixer_.get());
   open_ = true;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
   *alive_ = false;
   if (open_) {
-    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,22 +99,16 @@ std::shared_ptr<AudioClip> SdlMixerBackend::Decode(const std::string& name, cons
     error = "'" + name + "': " + Mix_GetError();
     return nullptr;
   }
-  return std::make_shared<MixerClip>(name, chunk, alive_);
+  return std::make_shared<MixerClip>(name, chunk, alive_, mixer_);
 }
 
 int SdlMixerBackend::Play(const AudioClip& clip, bool loop, float volume) {
   const auto* c = dynamic_cast<const MixerClip*>(&clip);
   if (!open_ || !c) return -1;
-  const int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
-  if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
-  return channel;
+  return mixer_->Start(c->Samples(), loop, volume);
 }
-void SdlMixerBackend::Stop(int voice) {
-  if (open_ && voice >= 0) Mix_HaltChannel(voice);
-}
-void SdlMixerBackend::SetVolume(int voice, float volume) {
-  if (open_ && voice >= 0) Mix_Volume(voice, ToMixVolume(volume));
-}
-bool SdlMixerBackend::IsPlaying(int voice) const { return open_ && voice >= 0 && Mix_Playing(voice) != 0; }
+void SdlMixerBackend::Stop(int voice) { mixer_->Stop(voice); }
+void SdlMixerBackend::SetVolume(int voice, float volume) { mixer_->SetVolume(voice, volume); }
+bool SdlMixerBackend::IsPlaying(int voice) const { return mixer_->IsPlaying(voice); }
 
 }  // namespace engine

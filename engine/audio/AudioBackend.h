@@ -1,7 +1,8 @@
 #pragma once
 // Playing sounds: clips decoded from their bytes, voices that play a clip once or in a
-// loop. The SDL2_mixer backend plays through the sound card (or SDL's dummy and disk
-// drivers); the null backend only remembers what it was asked to play.
+// loop. The SDL2_mixer backend decodes with SDL2_mixer and plays through the sound card
+// (or SDL's dummy and disk drivers), mixed by the engine's SoftMixer; the null backend
+// only remembers what it was asked to play.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,11 @@ class NullAudioBackend final : public IAudioBackend {
   std::vector<int> looping_;
 };
 
+class SoftMixer;
+
 class SdlMixerBackend final : public IAudioBackend {
  public:
+  static constexpr int kRate = 44100;
   // Opens the audio device; IsOpen() is false (and an error logged) when there is none.
   SdlMixerBackend();
   ~SdlMixerBackend() override;
@@ -67,6 +71,7 @@ class SdlMixerBackend final : public IAudioBackend {
  private:
   bool open_ = false;
   std::shared_ptr<bool> alive_;
+  std::shared_ptr<SoftMixer> mixer_;  // shared with the clips, which stop their voices
 };
 
 }  // namespace engine

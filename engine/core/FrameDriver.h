@@ -2,7 +2,10 @@
 // The one place where the order of a frame tick is written down. The engine supplies the
 // stages; the driver calls them in this order every tick:
 //
-//   1. platform events   lifecycle, pointer and key events; main-thread work and finished loads
+//   0. lifecycle         pause, resume, focus and quit from the platform; while the app is
+//                        in the background the frame ends here: game time stands still,
+//                        nothing of the game runs, and a resume is still heard
+//   1. platform events   pointer and key events; main-thread work and finished loads
 //   2. fixed steps       as many 0.02 s steps as the accumulator owes: fixed-step waiters,
 //                        then trigger contacts
 //   3. update pass       components that start this frame, then the update stream
@@ -19,6 +22,8 @@ namespace engine {
 class IFrameStages {
  public:
   virtual ~IFrameStages() = default;
+  // False while the app is in the background.
+  virtual bool LifecycleEvents() = 0;
   virtual void PlatformEvents() = 0;
   virtual void FixedStep() = 0;
   virtual void UpdatePass() = 0;
@@ -37,6 +42,9 @@ class FrameDriver {
   FrameDriver(FrameClock& clock, IFrameStages& stages) : clock_(clock), stages_(stages) {}
 
   void Tick(double realSeconds) {
+    // Otherwise boxes would drop and laps pay in the background, and the offline
+    // earnings would pay that time a second time on return.
+    if (!stages_.LifecycleEvents()) return;
     clock_.BeginFrame(realSeconds);
     stages_.PlatformEvents();
     for (int n = clock_.TakeFixedSteps(kMaxFixedStepsPerFrame); n > 0; --n) {

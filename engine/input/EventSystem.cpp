@@ -64,6 +64,11 @@ void EventSystem::Process() {
   processing_.clear();
 }
 
+void EventSystem::DiscardQueued() {
+  queue_.clear();
+  backQueued_ = false;
+}
+
 SceneObject* EventSystem::RaycastScene(Vec2 screen) {
   RenderSystem* rs = RenderSystem::Current();
   Physics2D* physics = Physics2D::Current();

@@ -24,6 +24,8 @@ class EventSystem : public CurrentInstance<EventSystem> {
   void PushPointer(PointerAction action, int pointerId, Vec2 screen);
   void PushBack() { backQueued_ = true; }
   void Process();
+  // Drops what is queued, unheard (the app is in the background).
+  void DiscardQueued();
 
   bool BackKeyDown() const { return backDown_; }
   bool IsPointerDown() const { return pressed_; }

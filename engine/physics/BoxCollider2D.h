@@ -1,6 +1,7 @@
 #pragma once
 // A box collider: an offset and a size in the object's space. Its world bounds are the
-// axis-aligned box around the transformed rectangle. Triggers report contacts.
+// axis-aligned box around the transformed rectangle. Triggers report contacts; a
+// pointer-only collider is a tap area: found by pointer queries, in no contact.
 #include "engine/physics/Bounds2D.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,7 @@ class BoxCollider2D : public Component {
   Vec2 offset;
   Vec2 size{1, 1};
   bool isTrigger = true;
+  bool pointerOnly = false;
 
   Bounds2D WorldBounds() const;
 

@@ -57,6 +57,7 @@ void Physics2D::Step() {
       BoxCollider2D* b = list[j];
       if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
       if (!a->isTrigger && !b->isTrigger) continue;
+      if (a->pointerOnly || b->pointerOnly) continue;
       if (&a->Object() == &b->Object()) continue;
       if (!Overlaps(a->WorldBounds(), b->WorldBounds())) continue;
       auto it =

@@ -1,8 +1,9 @@
 #pragma once
 // Trigger contacts between box colliders, found once per fixed step; point queries for
-// input. Contacts: a pair where at least one collider is a trigger and whose bounds
-// overlap (touching counts); every component of both objects hears OnTriggerEnter once
-// when the contact begins and OnTriggerExit when it ends.
+// input. Contacts: a pair where at least one collider is a trigger, neither is
+// pointer-only, and whose bounds overlap (touching counts); every component of both
+// objects hears OnTriggerEnter once when the contact begins and OnTriggerExit when it
+// ends.
 #include <cstdint>
 #include <vector>
 #include "engine/core/CurrentInstance.h"

@@ -1,5 +1,7 @@
 #include "engine/platform/DeviceInfo.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/core/Sha256.h"
@@ -22,6 +24,19 @@ std::string DeviceInfo::LanguageFromEnvironment() {
   return "en_US";
 }
 
+std::string DeviceInfo::SystemLanguage() {
+  std::string first;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = list; l->language && first.empty(); ++l) {
+      const std::string code = NormalizeLocale(l->country ? std::string(l->language) + "_" + l->country : l->language);
+      // The list may hold "C" as a language: no preference.
+      if (std::string_view(l->language) != "C" && std::string_view(l->language) != "POSIX") first = code;
+    }
+    SDL_free(list);
+  }
+  return first.empty() ? LanguageFromEnvironment() : first;
+}
+
 std::string DeviceInfo::HashDeviceId(std::string_view machineId) {
   // The salt keeps the id from matching the machine id other programs may report.
   return Sha256Hex(std::string("featherloop-device:") + std::string(machineId));
@@ -29,7 +44,7 @@ std::string DeviceInfo::HashDeviceId(std::string_view machineId) {
 
 DeviceInfo DeviceInfo::Detect(Vec2i screen) {
   DeviceInfo d;
-  d.systemLanguage = LanguageFromEnvironment();
+  d.systemLanguage = SystemLanguage();
   std::string machine;
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
     if (auto text = ReadWholeFile(path); text && !text->empty()) {

@@ -13,11 +13,14 @@ struct DeviceInfo {
   Vec2i screenSize{1080, 1920};
   RectF safeArea{0, 0, 1080, 1920};  // screen pixels, from the top-left
 
-  // Language from the locale environment (LC_ALL, LC_MESSAGES, LANG), device id from the
-  // machine id.
+  // Language from the platform's preferred locales, device id from the machine id.
   static DeviceInfo Detect(Vec2i screen);
   // "ja_JP.UTF-8" -> "ja_JP"; "C", "POSIX" or nothing -> "en_US".
   static std::string NormalizeLocale(std::string_view locale);
+  // The first of the platform's preferred locales (SDL's list: on Linux LANG, then the
+  // LANGUAGE list); when the list is empty, the locale environment (LC_ALL, LC_MESSAGES,
+  // LANG); else "en_US".
+  static std::string SystemLanguage();
   static std::string LanguageFromEnvironment();
   static std::string HashDeviceId(std::string_view machineId);
 };

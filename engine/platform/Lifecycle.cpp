@@ -1,6 +1,15 @@
 #include "engine/platform/Lifecycle.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
+
+void Lifecycle::Fail(std::string reason) {
+  if (HasFailed()) return;
+  failure_ = reason.empty() ? "the game cannot run" : std::move(reason);
+  Log::Error(failure_);
+}
+
 void Lifecycle::Post(LifecycleEvent e) {
   if (e == LifecycleEvent::Quit) {
     Deliver(e);

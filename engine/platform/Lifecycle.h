@@ -2,7 +2,9 @@
 // Application lifecycle events from the platform: the window (minimise, restore, focus,
 // close) or the harness (pause, resume, focus, blur, quit). Queued and delivered in the
 // platform-events stage; Quit is delivered at once, since nothing may come after it.
+#include <string>
 #include <vector>
+
 #include "engine/core/CurrentInstance.h"
 
 #include "engine/core/SafeList.h"
@@ -27,6 +29,12 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   void Dispatch();
   bool IsPaused() const { return paused_; }
   bool QuitRequested() const { return quit_; }
+  // The game gives up because it cannot run (its asset catalog is missing): the reason is
+  // logged once as an error; the window shows it and closes, the harness ends the run
+  // with status 2. Only the first reason counts.
+  void Fail(std::string reason);
+  bool HasFailed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
 
  private:
   void Deliver(LifecycleEvent e);
@@ -35,6 +43,7 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   std::vector<LifecycleEvent> delivering_;
   bool paused_ = false;
   bool quit_ = false;
+  std::string failure_;
 };
 
 }  // namespace engine

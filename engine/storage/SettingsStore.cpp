@@ -53,13 +53,20 @@ void Bind(sqlite3_stmt* s, int index, const std::string& text) {
   sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Runs a prepared write and resets it.
-bool Step(sqlite3* db, sqlite3_stmt* s, const char* what) {
+// Runs a prepared write and resets it; false with the reason when it was refused.
+bool Step(sqlite3* db, sqlite3_stmt* s, std::string& error) {
   const int rc = sqlite3_step(s);
+  // The message belongs to the failed step: read it before the reset.
+  if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
-  if (rc == SQLITE_DONE) return true;
-  Log::Error(std::string("settings store: ") + what + " failed: " + sqlite3_errmsg(db));
+  return rc == SQLITE_DONE;
+}
+
+bool StepLogged(sqlite3* db, sqlite3_stmt* s, const char* what) {
+  std::string error;
+  if (Step(db, s, error)) return true;
+  Log::Error(std::string("settings store: ") + what + " failed: " + error);
   return false;
 }
 }  // namespace
@@ -150,18 +157,24 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 bool SettingsStore::SetInt(const std::string& key, long long value) {
   Bind(db_->setInt, 1, key);
   sqlite3_bind_int64(db_->setInt, 2, value);
-  return Step(db_->db, db_->setInt, "writing an integer");
+  return StepLogged(db_->db, db_->setInt, "writing an integer");
 }
 
 bool SettingsStore::SetString(const std::string& key, const std::string& value) {
   Bind(db_->setText, 1, key);
   Bind(db_->setText, 2, value);
-  return Step(db_->db, db_->setText, "writing a text");
+  return StepLogged(db_->db, db_->setText, "writing a text");
+}
+
+bool SettingsStore::WriteString(const std::string& key, const std::string& value, std::string& error) {
+  Bind(db_->setText, 1, key);
+  Bind(db_->setText, 2, value);
+  return Step(db_->db, db_->setText, error);
 }
 
 bool SettingsStore::DeleteKey(const std::string& key) {
   Bind(db_->del, 1, key);
-  return Step(db_->db, db_->del, "deleting a key");
+  return StepLogged(db_->db, db_->del, "deleting a key");
 }
 
 std::vector<std::string> SettingsStore::Keys() const {

@@ -33,6 +33,9 @@ class SettingsStore {
   std::optional<std::string> FindString(const std::string& key) const;
   bool SetInt(const std::string& key, long long value);
   bool SetString(const std::string& key, const std::string& value);
+  // As SetString, but a refused write is not logged: the reason goes to error, for a
+  // caller that reports the failure in its own words.
+  bool WriteString(const std::string& key, const std::string& value, std::string& error);
   bool DeleteKey(const std::string& key);
   std::vector<std::string> Keys() const;
 

@@ -89,8 +89,10 @@ void BirdCloner::CloneBox(eBoxType boxType, const std::string& id) {
   if (Place* p = RandomEmptyPlace()) (void)p->CloneBox(boxType, id, true);
 }
 
-void BirdCloner::BuyLvMinBird() {
-  if (Place* p = RandomEmptyPlace()) (void)p->BuyLvMinBird();
+engine::Async<std::string> BirdCloner::BuyLvMinBird() {
+  Place* p = RandomEmptyPlace();
+  if (!p) co_return std::string();
+  co_return co_await p->BuyLvMinBird();
 }
 
 engine::Async<Bird*> BirdCloner::BuyBird(std::string id) {
@@ -104,13 +106,15 @@ void BirdCloner::CloneBird(const std::string& id) {
 }
 
 // The first tutorial bird stands on place 2, the second on place 1.
-void BirdCloner::TutorialCloneBird(const std::string& id, int) {
+engine::Async<bool> BirdCloner::TutorialCloneBird(std::string id, int) {
   const PlaceGroup* board = GameSystem::Board();
-  if (!board || board->Places.size() < 3) return;
+  if (!board || board->Places.size() < 3) co_return false;
   Place* target = !board->Places[2]->HasBird()   ? board->Places[2]
                   : !board->Places[1]->HasBird() ? board->Places[1]
                                                  : nullptr;
-  if (target) (void)target->TutorialCloneBird(id, false, true);
+  if (!target) co_return false;
+  co_await target->TutorialCloneBird(id, false, false);
+  co_return true;
 }
 
 void BirdCloner::TutorialCloneBox(eBoxType boxType, const std::string& id, int placeIdx) {

@@ -40,10 +40,14 @@ class BirdCloner : public engine::Component, public IStateObject {
 
   Place* RandomEmptyPlace() const;
   void CloneBox(eBoxType boxType, const std::string& id);
-  void BuyLvMinBird();
+  // The buy button's bird onto a random empty place; yields its ID, empty when the board
+  // is full. Saves nothing (the buy does).
+  engine::Async<std::string> BuyLvMinBird();
   engine::Async<Bird*> BuyBird(std::string id);
   void CloneBird(const std::string& id);
-  void TutorialCloneBird(const std::string& id, int placeIdx);
+  // A tutorial buy's bird onto its place; false when both tutorial places are taken.
+  // Saves nothing (the buy does).
+  engine::Async<bool> TutorialCloneBird(std::string id, int placeIdx);
   void TutorialCloneBox(eBoxType boxType, const std::string& id, int placeIdx);
 
  protected:

@@ -46,7 +46,9 @@ class Place : public engine::Component {
   engine::Async<void> CloneBird(std::string id, bool isRun, bool doSave);
   engine::Async<game::Bird*> BuyBird(std::string id, bool isRun, bool doSave);
   engine::Async<void> TutorialCloneBird(std::string id, bool isRun, bool doSave);
-  engine::Async<void> BuyLvMinBird();
+  // The buy button's bird onto this place; yields its ID. Nothing is saved: the buy saves
+  // the bird with its count and its money.
+  engine::Async<std::string> BuyLvMinBird();
   engine::Async<void> CloneBox(eBoxType boxType, std::string id, bool doSave);
   void SetBird(game::Bird* bird, bool showLevel);
   void SetBox(game::Box* box);

@@ -55,10 +55,9 @@ engine::Async<void> Place::TutorialCloneBird(std::string id, bool isRun, bool do
   PlayerDataSystem::Instance().SetPlaceStateForBird(PlaceID, id, isRun, doSave);
 }
 
-// The bought bird flies in from the buy button. Its record is written (and saved) at
-// once: the price of the buy is counted and saved at once too, so a crash right after
-// the buy must not lose the bird.
-engine::Async<void> Place::BuyLvMinBird() {
+// The bought bird flies in from the buy button. Its record is written but not saved: the
+// buy saves it together with the buy count and the money taken.
+engine::Async<std::string> Place::BuyLvMinBird() {
   ResourceStation& resources = ResourceStation::Instance();
   BirdTable* birds = co_await resources.LoadJson<BirdTable>();
   CloneTable* clones = co_await resources.LoadJson<CloneTable>();
@@ -72,8 +71,9 @@ engine::Async<void> Place::BuyLvMinBird() {
   SetBird(bird, false);
   bird->Object().SetLocalPosition({0, 0, 0});
   bird->Object().SetLocalScale(Common::BirdScale);
-  PlayerDataSystem::Instance().SetPlaceStateForBird(PlaceID, *id, false, true);
+  PlayerDataSystem::Instance().SetPlaceStateForBird(PlaceID, *id, false, false);
   TutorialSystem::Instance().CheckTipSale();
+  co_return *id;
 }
 
 engine::Async<void> Place::CloneBox(eBoxType boxType, std::string id, bool doSave) {

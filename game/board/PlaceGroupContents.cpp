@@ -96,8 +96,11 @@ void PlaceGroup::NewBox() {
     cloner->TutorialCloneBox(eBoxType::Tutorial, *id, 1);
 }
 
-// The finger that points at the tutorial box comes with the guided tutorial.
-void PlaceGroup::OpenBall() {}
+// The tutorial box has landed: the hand taps at it until the player opens it.
+void PlaceGroup::OpenBall() {
+  const engine::Vec3 box = FingerPositionWithBox();
+  TutorialSystem::Instance().ShowTip(eFeatureTip::OpenBox, {box.x + 0.25f, box.y + 1.0f, 0});
+}
 
 void PlaceGroup::SetTutorial() {
   TutorialSystem& tutorial = TutorialSystem::Instance();

@@ -43,6 +43,7 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().Data());
   SettingsSystem::SwitchLanguage();
   ResourceStation::Initialize();
+  if (!ResourceStation::CheckCatalog()) co_return;  // the start is given up
   if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";
   co_await engine::NextFrame{};
   // 5. Local notifications come with the return reminders.

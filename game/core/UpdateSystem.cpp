@@ -37,16 +37,22 @@ void UpdateSystem::AddToList(iUpdate* updateMono) {
 
 void UpdateSystem::RemoveFormList(iUpdate* updateMono) {
   auto it = std::find(updates.begin(), updates.end(), updateMono);
-  if (it != updates.end()) updates.erase(it);
+  if (it == updates.end()) return;
+  // An entry below the one stepping now shifts it down by one: follow it, or the walk
+  // would meet it again at the next index and tick it twice.
+  if (walking_ && it - updates.begin() < stepping_) --stepping_;
+  updates.erase(it);
 }
 
 void UpdateSystem::UpdateDo() {
-  for (int i = static_cast<int>(updates.size()) - 1; i >= 0; --i) {
-    if (i >= static_cast<int>(updates.size())) continue;  // entries behind us went away
-    iUpdate* u = updates[static_cast<size_t>(i)];
+  walking_ = true;
+  for (stepping_ = static_cast<std::ptrdiff_t>(updates.size()) - 1; stepping_ >= 0; --stepping_) {
+    if (stepping_ >= static_cast<std::ptrdiff_t>(updates.size())) continue;  // entries behind us went away
+    iUpdate* u = updates[static_cast<size_t>(stepping_)];
     if (!u) continue;
     if (u->IsActive() && u->IsEnable()) u->UpdateDo();
   }
+  walking_ = false;
 }
 
 }  // namespace game

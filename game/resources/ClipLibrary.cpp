@@ -19,7 +19,9 @@ std::shared_ptr<const engine::AnimatorController> ClipLibrary::Clips(eBundle bun
   } else {
     engine::Log::Error("missing clips '" + name + "' in " + BundleName(bundle));
   }
-  parsed_[key] = clips;  // a failure is reported once
+  // Only a success is kept: a file the preload had not read yet when an object first
+  // asked for it is found by the next request, once it has arrived.
+  if (clips) parsed_[key] = clips;
   return clips;
 }
 

@@ -13,8 +13,9 @@ namespace game {
 
 class ClipLibrary : public Singleton<ClipLibrary> {
  public:
-  // The clips of bundle/name.json as the preload read them; nullptr (logged once) when
-  // the file is missing or is no clip file.
+  // The clips of bundle/name.json as the preload read them, parsed on the first request
+  // that finds them; nullptr (logged) while the file is not read, or when it is no clip
+  // file.
   std::shared_ptr<const engine::AnimatorController> Clips(eBundle bundle, const std::string& name);
 
  private:

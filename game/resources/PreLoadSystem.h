@@ -1,6 +1,7 @@
 #pragma once
 // Fills the caches at start-up: every bundle's preload at once; when the caches end up
-// empty it logs the counts and starts again on the next frame.
+// empty it logs the counts and starts again on the next frame, and after a few tries gives
+// up the start (a catalog of local files will not fill up by waiting).
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class PreLoadSystem : public engine::Component {
  public:
+  static constexpr int kMaxAttempts = 3;
   static inline bool Preloaded = false;
   static void ResetPreloaded() { Preloaded = false; }
 

@@ -94,6 +94,19 @@ engine::Async<void> ResourceStation::PreloadTemplates(eBundle bundle) {
   }
 }
 
+bool ResourceStation::CheckCatalog() {
+  const engine::Engine& e = *engine::Engine::Current();
+  if (e.assets.Problem().empty()) return true;
+  GiveUp(e.assets.Problem());
+  return false;
+}
+
+void ResourceStation::GiveUp(std::string_view why) {
+  engine::Engine& e = *engine::Engine::Current();
+  e.lifecycle.Fail("the asset catalog '" + e.assets.Root().string() + "' " + std::string(why) +
+                   ": the game cannot start");
+}
+
 bool ResourceStation::Check() const {
   if (!assets.empty() && !templates.empty()) return true;
   engine::Log::Error(engine::Format("preload found nothing to cache: {0} assets, {1} templates, {2} tables",

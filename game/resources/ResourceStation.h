@@ -72,10 +72,17 @@ class ResourceStation : public Singleton<ResourceStation> {
   engine::Async<void> PreloadAssets(eBundle bundle);
   // True when both caches hold something; otherwise logs the counts.
   bool Check() const;
+  // False when the catalog is missing or holds no files, after giving up the start with
+  // one error naming the folder: nothing could ever load, so the loading screen would
+  // wait for ever.
+  static bool CheckCatalog();
+  // Gives up the start: the catalog holds nothing the game can use.
+  static void GiveUp(std::string_view why);
 
   size_t TemplateCount() const { return templates.size(); }
   size_t AssetCount() const { return assets.size(); }
   size_t TableCount() const { return tables.size(); }
+  bool HasTable(const std::string& name) const { return tables.count(name) > 0; }
   // Direct cache look-up; nullptr (and the "is NOT EXIST" line) when absent.
   template <class T>
   std::shared_ptr<T> Cached(const std::string& key, bool logMissing = true) const;

@@ -93,6 +93,11 @@ SceneData& PlayerDataSystem::Scene() {
   return it->second;
 }
 
+const SceneData* PlayerDataSystem::FindScene() const {
+  const auto it = playerData_.SceneDatas.find(GameSystem::NowStage());
+  return it == playerData_.SceneDatas.end() ? nullptr : &it->second;
+}
+
 BigFloat PlayerDataSystem::GetMoney() { return BigFloat(Scene().Money); }
 void PlayerDataSystem::SetMoney(const BigFloat& money) { Scene().Money = money.ToString(); }
 BigFloat PlayerDataSystem::GetMoneyPer() { return BigFloat(Scene().MoneyPer); }
@@ -114,9 +119,9 @@ BirdBuyState& PlayerDataSystem::GetBirdBuyState(const std::string& id) {
   return it->second;
 }
 
-void PlayerDataSystem::AddBirdBuyStateTimes(const std::string& id) {
+void PlayerDataSystem::AddBirdBuyStateTimes(const std::string& id, bool doSave) {
   ++GetBirdBuyState(id).MoneyTimes;
-  Save();
+  if (doSave) Save();
 }
 
 void PlayerDataSystem::SetBirdBuyStateDiscount(const std::string& id, bool haveDiscount) {

@@ -66,7 +66,9 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
   bool IsMaxBird(const std::string& id) { return Scene().MaxBird == id; }
 
   BirdBuyState& GetBirdBuyState(const std::string& id);
-  void AddBirdBuyStateTimes(const std::string& id);
+  // Saves at once unless doSave is false: a buy that saves its bird, count and money
+  // together counts without saving.
+  void AddBirdBuyStateTimes(const std::string& id, bool doSave = true);
   void SetBirdBuyStateDiscount(const std::string& id, bool haveDiscount);
   engine::Async<bool> IsLockBirdBuy(std::string id);
   engine::Async<BigFloat> GetNewCost(std::string id);
@@ -79,6 +81,9 @@ class PlayerDataSystem : public Singleton<PlayerDataSystem> {
 
   // The record of the active scene (stage), made with defaults when missing.
   SceneData& Scene();
+  // The same record, or nullptr while it does not exist: for readers that must leave the
+  // tree as they found it (the state dump).
+  const SceneData* FindScene() const;
 
  private:
   void Recover();

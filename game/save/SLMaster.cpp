@@ -27,6 +27,27 @@ std::optional<PlayerData> SLMaster::Parse(const std::string& text, const std::st
   return std::nullopt;
 }
 
+bool SLMaster::Save(const PlayerData& data) {
+  const std::string text = SaveText(data);
+  const std::string primary = PrimarySlot(), backup = BackupSlot();
+  std::string error;
+  if (!WriteSlot(primary, text, error)) {
+    engine::Log::Error("the save could not be written to " + primary + " (" + error +
+                       "); both slots keep what they held and the next save tries again");
+    return false;
+  }
+  if (text.empty()) return true;
+  if (!WriteSlot(backup, text, error)) {
+    // The primary holds the new text and stays the slot read first: flipping now would
+    // make the next start read the stale backup.
+    engine::Log::Error("the save reached " + primary + " but could not be written to " + backup + " (" + error + "); " +
+                       primary + " is read first and the next save tries again");
+    return false;
+  }
+  SettingsSystem::SetIsLoadBackupData(!SettingsSystem::IsLoadBackupData());
+  return true;
+}
+
 // --- Settings-store slots ----------------------------------------------------------------
 
 const char* RootMaster::UseKey() { return SettingsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
@@ -46,17 +67,14 @@ std::optional<PlayerData> RootMaster::Load() {
   return Parse(backup, UseKeyBackup());
 }
 
-bool RootMaster::Save(const PlayerData& data) {
-  engine::SettingsStore& store = SettingsSystem::Store();
-  const std::string text = SaveText(data);
-  if (!store.SetString(UseKey(), text)) {
-    engine::Log::Error(std::string("save to ") + UseKey() + " failed; the backup slot keeps the last save");
-    return false;
-  }
-  if (text.empty()) return true;
-  store.SetString(UseKeyBackup(), text);
-  SettingsSystem::SetIsLoadBackupData(!SettingsSystem::IsLoadBackupData());
-  return true;
+bool RootMaster::WriteSlot(const std::string& slot, const std::string& text, std::string& error) {
+  return SettingsSystem::Store().WriteString(slot, text, error);
+}
+
+bool RootMaster::SlotsEqual() const {
+  const engine::SettingsStore& store = SettingsSystem::Store();
+  const auto one = store.FindString(SaveKey1), two = store.FindString(SaveKey2);
+  return one && two && *one == *two;
 }
 
 void RootMaster::DeleteSave() {
@@ -92,17 +110,13 @@ std::optional<PlayerData> EditorMaster::Load() {
   return Parse(backup, UsePathBackup());
 }
 
-bool EditorMaster::Save(const PlayerData& data) {
-  const std::string text = SaveText(data);
-  std::string error;
-  if (!engine::WriteFileAtomic(UsePath(), text, error)) {
-    engine::Log::Error("save to " + UsePath() + " failed (" + error + "); the backup file keeps the last save");
-    return false;
-  }
-  if (text.empty()) return true;
-  if (!engine::WriteFileAtomic(UsePathBackup(), text, error)) engine::Log::Error("backup save failed: " + error);
-  SettingsSystem::SetIsLoadBackupData(!SettingsSystem::IsLoadBackupData());
-  return true;
+bool EditorMaster::WriteSlot(const std::string& slot, const std::string& text, std::string& error) {
+  return engine::WriteFileAtomic(slot, text, error);
+}
+
+bool EditorMaster::SlotsEqual() const {
+  const auto one = engine::ReadWholeFile(PathFile1()), two = engine::ReadWholeFile(PathFile2());
+  return one && two && *one == *two;
 }
 
 void EditorMaster::DeleteSave() {

@@ -1,6 +1,7 @@
 #include "game/track/BirdFly.h"
 #include "game/audio/MusicSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -68,8 +69,7 @@ eBirdFlyState BirdFly::GetState() const {
 engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   ClickSpeedUp = 1;
   ID = id;
-  // The speed-up boost's state is read here once the boosts exist; until then it is off.
-  SpeedUpPower = 1;
+  OnCD(IsSpeedUpRunning());
   BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
   LevelColorTable* colors = co_await ResourceStation::Instance().LoadJson<LevelColorTable>();
   RealSpeed = birds->Speed(ID);
@@ -96,16 +96,44 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   if (trail) {
     trail->startColor = Common::HexToColor(NowTrailColor);
     trail->endColor = {trail->startColor.r, trail->startColor.g, trail->startColor.b, 0};
-    trail->Clear();
   }
   const float scale = birds->Scale(ID);
   rootTrans->SetLocalScale({scale, scale, scale});
+  FitTapArea(scale);
+}
+
+// In the runner's own units, which the bird's scale shrinks.
+void BirdFly::FitTapArea(float scale) {
+  if (!tapArea || scale <= 0) return;
+  const engine::Vec2 picture = look && look->sprite ? look->sprite->SizeInUnits() : engine::Vec2{};
+  const float side = std::max({FingertipSize / scale, 1.2f * picture.x, 1.2f * picture.y});
+  tapArea->size = {side, side};
+}
+
+bool BirdFly::TrailShown() const { return trail && trail->IsActiveAndEnabled(); }
+
+// Shown or hidden, the trail starts afresh: no line from where the runner was before.
+void BirdFly::ShowTrail(bool show) {
+  if (!trail) return;
+  trail->Clear();
+  trail->SetEnabled(show);
+}
+
+void BirdFly::OnCD(bool isCD) {
+  speedUpRunning_ = isCD;
+  SpeedUpPower = isCD ? 2 : 1;
+  ShowTrail(isCD);
 }
 
 void BirdFly::MoveOut() {
+  // Called back between the goal and the pay: the lap was run, so it is paid now (while
+  // the runner still counts for the full-track bonus it ran with).
+  if (goalTimer_.IsPending()) {
+    goalTimer_.Dispose();
+    PassGoal();
+  }
   SetState(eBirdFlyState::None);
   ClickSpeedUpHandle.Dispose();
-  goalTimer_.Dispose();
   if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
   NowTrailColor.clear();
   if (trail) trail->Clear();
@@ -120,35 +148,50 @@ void BirdFly::OnDestroy() {
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
   PlayParticle("ParticleSmoke", rootTrans->Position());
+  // A tap doubles the speed for a second (a new tap starts the second again); the trail
+  // shows meanwhile, unless the speed-up boost already shows it.
   ClickSpeedUpHandle.Dispose();
   ClickSpeedUp = 2;
-  ClickSpeedUpHandle = Common::Timer(1.0f, [this] { ClickSpeedUp = 1; });
+  if (!speedUpRunning_ && !TrailShown()) ShowTrail(true);
+  ClickSpeedUpHandle = Common::Timer(1.0f, [this] {
+    ClickSpeedUp = 1;
+    if (!speedUpRunning_ && TrailShown()) ShowTrail(false);
+  });
 }
 
 void BirdFly::OnTriggerEnter(engine::BoxCollider2D& other) {
   if (other.Object().Name().find(GoalName) == std::string::npos) return;
-  goalTimer_ = Common::Timer(0.1f, [this] {
-    ++laps;
-    // Fire and forget: the tables are cached, so the lap pays at once.
-    (void)PayLap(this);
-    // A second later the tutorial may go on (its next step waits for the first lap).
-    (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
-  });
+  goalTimer_ = Common::Timer(0.1f, [this] { PassGoal(); });
 }
 
-engine::Async<void> BirdFly::PayLap(BirdFly* self) {
-  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+void BirdFly::PassGoal() {
+  ++laps;
+  // Fire and forget: the tables are cached, so the lap pays at once.
+  (void)PayLap(ID, rootTrans->Position(), ProfitNow());
+  // A second later the tutorial may go on (its next step waits for the first lap).
+  (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
+}
+
+ProfitFactors BirdFly::ProfitNow() {
   const BirdFlyGroup* group = GameSystem::Track();
   ProfitFactors f;
   f.fullTrackBonus = group && group->IsBonusProfit();
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
-  const BigFloat pay = LapProfit::Lap(birds->Profit(self->ID), f);
+  return f;
+}
+
+// Takes its values, not the runner: a runner called back may be reused before the pay.
+engine::Async<void> BirdFly::PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors) {
+  BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
+  const BigFloat pay = LapProfit::Lap(birds->Profit(id), factors);
   ValueSystem::Instance().AddMoney(pay);
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
-  PlayParticle("ParticleEarn", self->rootTrans->Position());
-  const engine::Vec3 where = self->rootTrans->Position();
+  // The coins burst at the goal; the amount rises beside it, level with the goal.
+  const BirdFlyGroup* group = GameSystem::Track();
+  const engine::Vec3 goal = group ? group->GoalPos() : runnerAt;
+  PlayParticle("ParticleEarn", goal);
   MoneyEarn* text = co_await PoolSystem::Instance()->Get<MoneyEarn>(eBundle::Game, "MoneyEarn", ".prefab", nullptr);
-  text->Show({where.x, 0, 0}, pay);
+  text->Show({runnerAt.x, goal.y, 0}, pay);
 }
 
 std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
@@ -164,6 +207,8 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   look->sortingLayer = engine::SortingLayers::Order("Runner");
   auto* hit = root->AddComponent<engine::BoxCollider2D>();
   hit->size = {0.9f, 0.9f};
+  auto* tapArea = root->AddComponent<engine::BoxCollider2D>();
+  tapArea->pointerOnly = true;
   auto* trail = root->AddComponent<engine::TrailRenderer>();
   trail->sortingLayer = engine::SortingLayers::Order("Runner");
   trail->orderInLayer = -1;
@@ -172,6 +217,7 @@ std::unique_ptr<engine::SceneObject> BuildBirdFlyTemplate() {
   runner->look = look;
   runner->disc_ = disc;
   runner->trail = trail;
+  runner->tapArea = tapArea;
   return root;
 }
 

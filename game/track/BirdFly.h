@@ -11,6 +11,7 @@
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 #include "game/track/AnimalRun.h"
+#include "game/track/LapProfit.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -24,6 +25,9 @@ class ABirdFlyState;
 class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
  public:
   static constexpr const char* GoalName = "SpriteGoal";
+  // The side of the smallest tap area, in world units: about 9 mm, a fingertip, on a phone
+  // that shows the 19.2 units of the screen's height over some 120 mm.
+  static constexpr float FingertipSize = 1.4f;
 
   engine::SpriteRenderer* look = nullptr;       // the bird's picture
   std::shared_ptr<const engine::Sprite> disc_;  // shown when the picture is missing
@@ -31,6 +35,9 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   std::shared_ptr<const engine::Sprite> poses_[2];
   float beat_ = 0;
   engine::TrailRenderer* trail = nullptr;
+  // Where a tap reaches the runner: larger than its picture and at least a fingertip. The
+  // trigger collider that meets the goal keeps the picture's size.
+  engine::BoxCollider2D* tapArea = nullptr;
   float RealSpeed = 1;
   float SpeedUpPower = 1;
   float ClickSpeedUp = 1;
@@ -47,6 +54,10 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void MoveOut() override;
 
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
+  bool TrailShown() const;
+  // The speed-up boost's callback, as it starts and ends: while it runs the runner runs
+  // twice as fast and shows its trail.
+  void OnCD(bool isCD);
   engine::Vec3 Translation() override;
   float Angle() override;
   void UpdateDo() override;
@@ -58,9 +69,18 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> PayLap(BirdFly* self);
+  // Whether the speed-up boost runs now. The boost is still to come; it will answer here,
+  // and call OnCD as it starts and ends.
+  static bool IsSpeedUpRunning() { return false; }
+  void ShowTrail(bool show);
+  void FitTapArea(float scale);
+  // The goal was crossed 0.1 s ago: the lap counts and pays.
+  void PassGoal();
+  static ProfitFactors ProfitNow();
+  static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
   TimerDisposable ClickSpeedUpHandle;
   TimerDisposable goalTimer_;
+  bool speedUpRunning_ = false;
 };
 
 // The "BirdFly" template (stand-in look).

@@ -50,6 +50,12 @@ engine::Vec3 BirdFlyGroup::FingerPos() const {
   return {p.x, p.y, 0};
 }
 
+engine::Vec3 BirdFlyGroup::GoalPos() const {
+  if (!goal_) return FingerPos();
+  const engine::Vec3 p = goal_->Position();
+  return {p.x, p.y, 0};
+}
+
 void BirdFlyGroup::RegisterHaveBirdFly(IHaveBirdFlyObserver* o) {
   if (o && std::find(haveBirdFlyObservers.begin(), haveBirdFlyObservers.end(), o) == haveBirdFlyObservers.end())
     haveBirdFlyObservers.push_back(o);
@@ -60,9 +66,12 @@ void BirdFlyGroup::NotifyHaveBirdFly() {
 }
 
 void BirdFlyGroup::OnLevelChange(int level) {
+  const int before = canRunPlaceCount;
   canRunPlaceCount = std::min(level, MaxRunPlaceLevel);
   ChangeSpritesState();
   ChangeStartState();
+  // More run places can end the full-track bonus, which the income rate includes.
+  if (canRunPlaceCount != before) (void)UpdateMoneyPer();
 }
 
 void BirdFlyGroup::ChangeSpritesState() {
@@ -220,6 +229,7 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   engine::SceneObject* goal = parent.CreateChild("SpriteGoal");
   goal->SetLocalPosition({TrackPlanner::MINOR_AXIS, 0, 0});
   goal->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 0.2f};
+  group->goal_ = goal;
   engine::SceneObject* label = track->CreateChild("LabelRunNow");
   label->SetLocalPosition({0, 0.25f, 0});
   group->LabelRunNow = label->AddComponent<engine::TextRenderer>();

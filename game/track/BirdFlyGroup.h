@@ -46,6 +46,8 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   bool IsBonusProfit() const { return nowRunPlaceCount >= canRunPlaceCount && canRunPlaceCount > 1; }
   bool IsRunCountGE2() const { return nowRunPlaceCount > 1; }
   engine::Vec3 FingerPos() const;
+  // Where a lap is paid: the goal marker on the right straight.
+  engine::Vec3 GoalPos() const;
 
   std::vector<BirdFly*> BirdFlies;  // in order of arrival
 
@@ -68,6 +70,7 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   engine::SpriteRenderer* flag_ = nullptr;  // the start flag
   std::shared_ptr<const engine::Sprite> flagPlain_, flagBonus_;
   engine::ParticleEmitter* fullTrack_ = nullptr;  // the full track's sparkle
+  engine::SceneObject* goal_ = nullptr;           // the goal marker
 
  protected:
   void Awake() override;

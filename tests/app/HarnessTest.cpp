@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../support/EngineFixture.h"
 #include "app/CommandLine.h"
 #include "app/harness/Harness.h"
@@ -55,6 +58,59 @@ TEST(HarnessTest, PointerCommandsDriveTheTestSceneAndRestartStartsFromNothing) {
             1);  // the last press has nothing to press
 }
 
+// The README's screenshot example wrote its picture into the project folder.
+TEST(HarnessTest, AScreenshotGoesToTheDataFolderUnlessItsPathIsAbsolute) {
+  app::Options o = HeadlessOptions("shots");
+  o.render = true;
+  const std::filesystem::path elsewhere = testing_support::FreshFolder("shots-elsewhere") / "given.png";
+  const std::filesystem::path stray = std::filesystem::current_path() / "relative.png";
+  std::filesystem::remove(stray);
+  EXPECT_EQ(app::Harness(o).RunText("frames 2\nscreenshot relative.png\nscreenshot " + elsewhere.string() + "\n"), 0);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(o.dataDir) / "relative.png"));
+  EXPECT_FALSE(std::filesystem::exists(stray));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere));
+  std::filesystem::remove(stray);
+}
+
+struct CatalogCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& catalog);
+  const char* why;
+  size_t errors;  // every error line of the run
+};
+
+// The loading screen used to wait for ever on a catalog it could not read, logging sixty
+// lines a second.
+TEST(HarnessTest, ACatalogWithNothingToLoadEndsTheStartWithOneErrorNamingIt) {
+  const CatalogCase cases[] = {
+      {"missing", [](const std::filesystem::path&) {}, "is not a folder", 1},
+      {"empty", [](const std::filesystem::path& c) { std::filesystem::create_directories(c / "Table"); },
+       "holds no files", 1},
+      {"strange",
+       [](const std::filesystem::path& c) {
+         std::filesystem::create_directories(c / "Other");
+         std::ofstream(c / "Other" / "notes.txt") << "not the game's";
+       },
+       "holds none of the game's assets", 8},
+  };
+  for (const CatalogCase& c : cases) {
+    const std::filesystem::path catalog = testing_support::FreshFolder(std::string("catalog-") + c.name) / "catalog";
+    c.make(catalog);
+    app::Options o = HeadlessOptions(std::string("catalog-run-") + c.name);
+    o.testScene = false;
+    o.catalog = catalog.string();
+    engine::LogCapture log;
+    app::Harness h(o);
+    EXPECT_EQ(h.RunText("until started == true 30\n"), 2) << c.name;
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_FALSE(errors.empty()) << c.name;
+    EXPECT_EQ(errors.back(), "the asset catalog '" + catalog.string() + "' " + c.why + ": the game cannot start")
+        << c.name;
+    EXPECT_LE(errors.size(), c.errors) << c.name;
+    EXPECT_LT(h.Dump()["frame"].get<int>(), 20) << c.name;
+  }
+}
+
 struct CommandLineCase {
   std::vector<std::string> args;
   const char* error;
@@ -78,9 +134,47 @@ TEST(CommandLineTest, BadOptionsAreNamed) {
   EXPECT_TRUE(good.error.empty());
   EXPECT_EQ(good.options.screen, (engine::Vec2i{720, 1280}));
   EXPECT_EQ(*good.options.seed, 9u);
-  for (const char* option :
-       {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen", "--lang", "--dump"})
+  for (const char* option : {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen",
+                             "--lang", "--dump", "--version", "-h, --help"})
     EXPECT_NE(app::HelpText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, HelpHasItsShortFormAndVersionIsAnOption) {
+  struct FlagCase {
+    const char* arg;
+    bool help, version;
+  };
+  for (const FlagCase& c :
+       {FlagCase{"-h", true, false}, FlagCase{"--help", true, false}, FlagCase{"--version", false, true}}) {
+    const auto r = app::ParseCommandLine({c.arg});
+    EXPECT_EQ(r.error, "") << c.arg;
+    EXPECT_EQ(r.options.help, c.help) << c.arg;
+    EXPECT_EQ(r.options.version, c.version) << c.arg;
+  }
+  EXPECT_EQ(app::VersionText(), std::string("Featherloop ") + FEATHERLOOP_VERSION + "\n");
+}
+
+// A scenario run by hand used to miss the options that only the test runner passed.
+TEST(CommandLineTest, AScenarioDeclaresItsOptionsAndTheCommandLineWins) {
+  const auto folder = testing_support::FreshFolder("declared-options");
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream((folder / name).string()) << text;
+    return (folder / name).string();
+  };
+  const std::string declares = write("declares.txt", "# options: --lang ja_JP  --seed 5 --dev\nframes 1\n");
+  const auto r = app::ParseCommandLineWithScript({"--headless", "--script", declares, "--lang", "en_US"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.options.lang, "en_US");
+  EXPECT_EQ(r.options.seed, 5u);
+  EXPECT_TRUE(r.options.dev);
+  EXPECT_EQ(r.options.script, declares);
+
+  const std::string plain = write("plain.txt", "frames 1\n# options: --dev\n");
+  EXPECT_FALSE(app::ParseCommandLineWithScript({"--headless", "--script", plain}).options.dev);
+
+  const std::string bad = write("bad.txt", "# options: --fly\n");
+  EXPECT_EQ(app::ParseCommandLineWithScript({"--headless", "--script", bad}).error,
+            bad + " line 1: unknown option '--fly' (see --help)");
 }
 
 TEST(DeviceInfoTest, LocalesAreNormalized) {

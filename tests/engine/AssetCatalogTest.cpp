@@ -73,11 +73,13 @@ TEST_F(AssetCatalogTest, AddressesThatWouldLeaveTheRootAreRefusedAndNothingIsRea
   }
 }
 
-TEST_F(AssetCatalogTest, ARootThatIsNoFolderIsReported) {
-  engine::LogCapture log;
+TEST_F(AssetCatalogTest, ARootThatIsNoFolderOrHoldsNoFilesIsReported) {
   engine::AssetCatalog missing(root / "does-not-exist", true);
   EXPECT_EQ(missing.FileCount(), 0u);
-  EXPECT_TRUE(log.Contains("is not a folder"));
+  EXPECT_EQ(missing.Problem(), "is not a folder");
+  std::filesystem::create_directories(root / "empty" / "Table");
+  EXPECT_EQ(engine::AssetCatalog(root / "empty", true).Problem(), "holds no files");
+  EXPECT_EQ(E().assets.Problem(), "");
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace {
 
 struct RecordingStages : engine::IFrameStages {
   std::vector<std::string> calls;
+  bool background = false;
+  int lifecycleCalls = 0;
+  bool LifecycleEvents() override { return ++lifecycleCalls, !background; }
   void PlatformEvents() override { calls.push_back("events"); }
   void FixedStep() override { calls.push_back("fixed"); }
   void UpdatePass() override { calls.push_back("update"); }
@@ -56,6 +59,24 @@ TEST(FrameDriverTest, SixtyFramesOfASixtiethOweFiftyFixedSteps) {
   engine::FrameDriver driver(clock, stages);
   for (int i = 0; i < 60; ++i) driver.Tick(1.0 / 60);
   EXPECT_EQ(std::count(stages.calls.begin(), stages.calls.end(), "fixed"), 50);
+}
+
+TEST(FrameDriverTest, InTheBackgroundOnlyTheLifecycleIsHeardAndTheClockStandsStill) {
+  engine::FrameClock clock;
+  RecordingStages stages;
+  engine::FrameDriver driver(clock, stages);
+  driver.Tick(0.05);
+  stages.background = true;
+  stages.calls.clear();
+  for (int i = 0; i < 30; ++i) driver.Tick(0.05);
+  EXPECT_EQ(stages.lifecycleCalls, 31);
+  EXPECT_TRUE(stages.calls.empty());
+  EXPECT_FLOAT_EQ(float(clock.Time()), 0.05f);
+  EXPECT_EQ(clock.FrameCount(), 1u);
+  // Back in front, the fixed steps owed are those of the frames that ran, not of the pause.
+  stages.background = false;
+  driver.Tick(0.01);
+  EXPECT_EQ(std::count(stages.calls.begin(), stages.calls.end(), "fixed"), 1);
 }
 
 TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsOnDrainAndWorkPostedWhileDrainingWaits) {

@@ -101,4 +101,25 @@ TEST_F(PhysicsTest, DisabledCollidersAreNotFoundAtAPoint) {
   EXPECT_TRUE(hits.empty());
 }
 
+// A tap area larger than the object's trigger: taps find it, the goal never hears of it.
+TEST_F(PhysicsTest, APointerOnlyColliderIsFoundAtAPointButMakesNoContact) {
+  engine::Scene& s = NewScene();
+  engine::SceneObject* runner = s.CreateRoot("Runner");
+  auto* tapArea = runner->AddComponent<engine::BoxCollider2D>();
+  tapArea->size = {4, 4};
+  tapArea->pointerOnly = true;
+  auto* runnerProbe = runner->AddComponent<ContactProbe>();
+  engine::SceneObject* goal = s.CreateRoot("SpriteGoal");
+  goal->AddComponent<engine::BoxCollider2D>();
+  auto* goalProbe = goal->AddComponent<ContactProbe>();
+  goal->SetPosition({1.5f, 0, 0});  // inside the tap area
+  Tick(3);
+  EXPECT_EQ(runnerProbe->enters, 0);
+  EXPECT_EQ(goalProbe->enters, 0);
+  std::vector<engine::BoxCollider2D*> hits;
+  E().physics.OverlapPoint({-1.8f, 1.8f}, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0], tapArea);
+}
+
 }  // namespace

@@ -214,10 +214,12 @@ TEST_F(TrackGroupTest, ARunnerLapsPaysAtTheGoalAndLeaves) {
   EXPECT_EQ(track->nowRunPlaceCount, 1);
   EXPECT_TRUE(track->IsFull());
   EXPECT_EQ(track->LabelRunNow->text, "1/1");
-  EXPECT_EQ(ValueSystem::Instance().MoneyPer(), BigFloat(8));       // 4 / 10 s, raised to 1, x 8
-  EXPECT_EQ(runner->GetState(), game::eBirdFlyState::UpperCircle);  // dropped above the loop's top
-  // One lap is 13 s at speed 1; the goal is halfway up the right straight.
-  for (int i = 0; i < 60 * 14 && runner->laps == 0; ++i) Tick();
+  EXPECT_EQ(ValueSystem::Instance().MoneyPer(), BigFloat(8));  // 4 / 10 s, raised to 1, x 8
+  // Dropped over the upper bend, it first flies down to the top of the right straight.
+  EXPECT_EQ(runner->GetState(), game::eBirdFlyState::Ready);
+  // The flight takes about 2 s and one lap 13 s at speed 1; the goal is halfway up the
+  // right straight.
+  for (int i = 0; i < 60 * 16 && runner->laps == 0; ++i) Tick();
   Tick(10);
   EXPECT_EQ(runner->laps, 1);
   EXPECT_EQ(ValueSystem::Instance().Money(), BigFloat(2000 + 32));

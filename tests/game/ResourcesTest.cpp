@@ -128,7 +128,7 @@ TEST_F(ResourcesTest, PoolHandsOutInReturnOrderAndRefusesStrangers) {
   EXPECT_TRUE(log.Contains("revover is not exist!!!"));
 }
 
-TEST_F(ResourcesTest, APreloadOfAnEmptyCatalogLogsAndTriesAgain) {
+TEST_F(ResourcesTest, APreloadOfAnEmptyCatalogLogsTriesAgainAndThenGivesUpTheStart) {
   std::filesystem::remove_all(root / "Template");
   std::filesystem::remove_all(root / "Table");
   engine_.reset();
@@ -141,6 +141,12 @@ TEST_F(ResourcesTest, APreloadOfAnEmptyCatalogLogsAndTriesAgain) {
   EXPECT_FALSE(PreLoadSystem::Preloaded);
   EXPECT_GE(preload->Attempts(), 3);
   EXPECT_GE(log.CountContaining("0 assets, 0 templates"), 3);
+  // Local files do not fill up by waiting: the start is given up rather than tried for ever.
+  Tick(60);
+  EXPECT_EQ(preload->Attempts(), PreLoadSystem::kMaxAttempts);
+  EXPECT_TRUE(E().lifecycle.HasFailed());
+  EXPECT_NE(E().lifecycle.Failure().find(root.string()), std::string::npos);
+  EXPECT_FALSE(PreLoadSystem::Preloaded);
 }
 
 TEST_F(ResourcesTest, LabelsAreFilledFromTheTextTable) {

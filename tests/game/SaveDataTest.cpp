@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../support/EngineFixture.h"
+#include "../support/RefusingSlots.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/save/PlayerDataSystem.h"
@@ -210,6 +211,72 @@ TEST_F(SlotTest, DevelopmentModeUsesFilesAndFallsBackToTheBackupWhenThePrimaryIs
   Start(true);
   Players().Init();
   EXPECT_EQ(Players().GetLevel(), 9);
+}
+
+// A slot that refuses a write must never become the slot the next start reads: the flag
+// that names the primary flips only once both slots hold the new text. A refused backup
+// used to flip it anyway, and the next start read the stale slot.
+struct RefusedSlotCase {
+  const char* name;
+  bool dev;
+  bool refuseBackup;           // else the primary refuses
+  const char* moneyAtRestart;  // what the next start reads after the refused save
+};
+
+TEST_F(SlotTest, ARefusedSlotWriteIsReportedOnceAndTheNextStartReadsTheNewestGoodSave) {
+  const RefusedSlotCase cases[] = {
+      {"store, backup refuses", false, true, "6"},
+      {"store, primary refuses", false, false, "5"},
+      {"files, backup refuses", true, true, "6"},
+      {"files, primary refuses", true, false, "5"},
+  };
+  for (const RefusedSlotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_.reset();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Start(c.dev);
+    Players().Init();
+    Players().SetMoney(BigFloat(5));
+    Players().Save();
+    ASSERT_TRUE(SettingsSystem::IsLoadBackupData());  // primary: slot 2, backup: slot 1
+    const std::string refused = c.refuseBackup ? "GameSave1" : "GameSave2";
+    const auto refuse = [&] {
+      return c.dev ? testing_support::RefuseFile(folder / (refused + ".dat"))
+                   : testing_support::RefuseStoreKey(folder / "settings.db", refused);
+    };
+    const auto allow = [&] {
+      return c.dev ? testing_support::AllowFile(folder / (refused + ".dat"))
+                   : testing_support::AllowStoreKey(folder / "settings.db", refused);
+    };
+    ASSERT_TRUE(refuse());
+
+    Players().SetMoney(BigFloat(6));
+    {
+      engine::LogCapture log;
+      Players().Save();
+      const std::vector<std::string> errors = log.Errors();
+      EXPECT_EQ(errors.size(), 1u);
+      for (const std::string& e : errors) EXPECT_NE(e.find(refused), std::string::npos) << e;
+    }
+    EXPECT_TRUE(SettingsSystem::IsLoadBackupData());
+    Start(c.dev);
+    Players().Init();
+    EXPECT_EQ(Players().GetMoney().ToString(), c.moneyAtRestart);
+
+    // Once the slot takes writes again, the next save writes both and flips the flag.
+    ASSERT_TRUE(allow());
+    Players().SetMoney(BigFloat(7));
+    {
+      engine::LogCapture log;
+      Players().Save();
+      EXPECT_TRUE(log.Errors().empty());
+    }
+    EXPECT_FALSE(SettingsSystem::IsLoadBackupData());
+    Start(c.dev);
+    Players().Init();
+    EXPECT_EQ(Players().GetMoney().ToString(), "7");
+  }
 }
 
 // --- The service -------------------------------------------------------------------------

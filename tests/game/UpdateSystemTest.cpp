@@ -82,6 +82,45 @@ TEST_F(UpdateSystemTest, TheLastEntryRemovingItselfAndAnotherIsHarmless) {
   EXPECT_EQ(trace, (std::vector<std::string>{"c", "a"}));
 }
 
+// An entry that takes earlier entries off the list during its own step (a runner called
+// back removes its bird's ticker) used to shift itself under the walk and tick twice.
+struct RemovalCase {
+  const char* name;
+  char remover;
+  const char* removed;  // the entries it takes off during its step
+  std::vector<std::string> firstPass, secondPass;
+};
+
+TEST_F(UpdateSystemTest, AnEntryRemovingOthersDuringItsStepTicksOnceAndTheRestKeepTheirOrder) {
+  const RemovalCase cases[] = {
+      {"last removes the first", 'd', "a", {"d", "c", "b"}, {"d", "c", "b"}},
+      {"last removes the one below it", 'd', "c", {"d", "b", "a"}, {"d", "b", "a"}},
+      {"middle removes the first", 'c', "a", {"d", "c", "b"}, {"d", "c", "b"}},
+      {"last removes two earlier ones", 'd', "ab", {"d", "c"}, {"d", "c"}},
+      {"last removes itself and an earlier one", 'd', "db", {"d", "c", "a"}, {"c", "a"}},
+      {"second removes the first", 'b', "a", {"d", "c", "b"}, {"d", "c", "b"}},
+  };
+  for (const RemovalCase& c : cases) {
+    trace.clear();
+    Ticker a("a", &trace), b("b", &trace), cc("c", &trace), d("d", &trace);
+    Ticker* all[] = {&a, &b, &cc, &d};
+    Ticker* remover = all[c.remover - 'a'];
+    bool once = true;
+    remover->onTick = [&] {
+      if (!once) return;
+      once = false;
+      for (const char* r = c.removed; *r; ++r) system->RemoveFormList(all[*r - 'a']);
+    };
+    for (Ticker* t : all) system->AddToList(t);
+    system->UpdateDo();
+    EXPECT_EQ(trace, c.firstPass) << c.name;
+    trace.clear();
+    system->UpdateDo();
+    EXPECT_EQ(trace, c.secondPass) << c.name;
+    for (Ticker* t : all) system->RemoveFormList(t);
+  }
+}
+
 TEST_F(UpdateSystemTest, InactiveOrDisabledEntriesStayRegisteredAndResume) {
   Ticker a("a", &trace), b("b", &trace);
   system->AddToList(&a);

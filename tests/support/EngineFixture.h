@@ -22,11 +22,16 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  void SetUp() override { engine_ = MakeEngine(BuiltCatalog()); }
+  void SetUp() override { engine_ = MakeEngine(BuiltCatalog(), MakeAudio()); }
   void TearDown() override { engine_.reset(); }
 
-  static std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& catalog) {
+  // The engine's sound backend; the null one unless a test hears the mix.
+  virtual std::unique_ptr<engine::IAudioBackend> MakeAudio() { return nullptr; }
+
+  static std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& catalog,
+                                                    std::unique_ptr<engine::IAudioBackend> audio = nullptr) {
     engine::EngineConfig config;
+    config.audioBackend = std::move(audio);
     config.catalogRoot = catalog;
     config.deterministicLoads = true;
     config.seed = 42;

@@ -36,8 +36,8 @@ inline const std::string kTwoSame = PlaceRecords({{0, kBird}, {1, kBird}});
 inline const std::string kSameAndOther = PlaceRecords({{0, kBird}, {1, R"({"BirdID":"Bird1_2"})"}});
 inline const std::string kWithBox = PlaceRecords({{0, kBird}, {1, R"({"BoxType":1,"BirdID":"Bird1_3"})"}});
 
-// 0 when every expect held (the harness's exit status).
-inline int PlaySave(const SaveCase& c) {
+// Harness options that start the game from the case's save.
+inline app::Options SaveOptions(const SaveCase& c) {
   app::Options o;
   o.headless = true;
   o.dataDir = FreshFolder(std::string("save-") + c.name).string();
@@ -48,8 +48,14 @@ inline int PlaySave(const SaveCase& c) {
                         << R"(","Level":)" << c.level
                         << R"(,"BirdHave":["Bird1_1","Bird1_2","Bird1_40"],"MaxBird":"Bird1_2","PlaceState":)"
                         << c.places << "}}}";
-  return app::Harness(o).RunText(std::string("until started == true 5\nwait 0.5\n") + c.moves + "\nwait 0.7\n" +
-                                 c.expect + "\nexpect dragging == false\nexpect errors.length == 0\n");
+  return o;
+}
+
+// 0 when every expect held (the harness's exit status).
+inline int PlaySave(const SaveCase& c) {
+  return app::Harness(SaveOptions(c))
+      .RunText(std::string("until started == true 5\nwait 0.5\n") + c.moves + "\nwait 0.7\n" + c.expect +
+               "\nexpect dragging == false\nexpect errors.length == 0\n");
 }
 
 }  // namespace testing_support

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/birds/Bird.h"
+#include "game/board/Place.h"
 #include "game/core/GameSystem.h"
+#include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 
@@ -14,6 +16,9 @@ void CommonEndRun::StateStart() {
   if (Bird->BirdFly) Bird->visual->SetPosition(Bird->BirdFly->Object().Position());
   if (BirdFlyGroup* track = GameSystem::Track()) track->MoveOutBird(Bird->BirdFly);
   Bird->BirdFly = nullptr;
+  // Off the track, in the save at once as every other board change: a crash before the
+  // next full save must not bring the bird back running (beside a bird sent after it).
+  if (Bird->Place) PlayerDataSystem::Instance().SetPlaceStateForBird(Bird->Place->PlaceID, Bird->ID, false, true);
   game::Bird* bird = Bird;
   const eBirdState next = NextState();
   move_ = engine::Engine::Current()->tweens.LocalMove(*Bird->visual, {0, 0, 0}, MoveTime).OnComplete([bird, next] {

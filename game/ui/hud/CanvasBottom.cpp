@@ -123,10 +123,26 @@ void CanvasBottom::BuyLvMin() {
   if (values.Money() < MinLvCost) return;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   PlayParticle("ParticleBuyEffect", BuyButtonPos());
-  if (auto* cloner = GameSystem::Cloner()) cloner->BuyLvMinBird();
-  (void)CountBuy(this);
-  values.MinusMoney(MinLvCost);
-  (void)RefreshMinLvCost();
+  (void)Buy(this, MinLvCost);
+}
+
+engine::Async<void> CanvasBottom::Buy(CanvasBottom* self, BigFloat price) {
+  BirdCloner* cloner = GameSystem::Cloner();
+  if (!cloner) co_return;
+  const std::string id = co_await cloner->BuyLvMinBird();
+  if (id.empty()) co_return;  // no room: nothing is taken
+  TakeBuyWhole(id, price);
+  co_await self->RefreshMinLvCost();
+}
+
+// The bird is on its place: count the buy, take the money and save all three at once. A
+// save between them would let a crash keep the bird and the higher price and give the
+// money back.
+void CanvasBottom::TakeBuyWhole(const std::string& id, const BigFloat& price) {
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  players.AddBirdBuyStateTimes(id, false);
+  ValueSystem::Instance().MinusMoney(price);
+  players.Save();
 }
 
 bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
@@ -141,15 +157,10 @@ engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex
   const BigFloat price = self->MinLvCost;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   const std::string id = co_await self->DEFAULT_BUY_BIRD();
-  if (auto* cloner = GameSystem::Cloner()) cloner->TutorialCloneBird(id, placeIndex);
-  PlayerDataSystem::Instance().AddBirdBuyStateTimes(id);
-  ValueSystem::Instance().MinusMoney(price);
+  BirdCloner* cloner = GameSystem::Cloner();
+  if (!cloner || !co_await cloner->TutorialCloneBird(id, placeIndex)) co_return;
+  TakeBuyWhole(id, price);
   co_await self->RefreshMinLvCost();
-}
-
-engine::Async<void> CanvasBottom::CountBuy(CanvasBottom* self) {
-  const std::string id = co_await self->DEFAULT_BUY_BIRD();
-  PlayerDataSystem::Instance().AddBirdBuyStateTimes(id);
 }
 
 void CanvasBottom::Shop() {

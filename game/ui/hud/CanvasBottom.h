@@ -52,8 +52,9 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   void BuyClick();
   void Shop();
   void SetTutroial();
-  static engine::Async<void> CountBuy(CanvasBottom* self);
+  static engine::Async<void> Buy(CanvasBottom* self, BigFloat price);
   static engine::Async<void> TutorialBuy(CanvasBottom* self, int placeIndex);
+  static void TakeBuyWhole(const std::string& id, const BigFloat& price);
 };
 
 }  // namespace game

@@ -72,6 +72,12 @@ void CanvasMain::DressUp() {
       if (p.caption) p.caption->Object().SetActive(false);
     }
   }
+  for (const HudClips& c : clips) {
+    c.animator->controller = ClipLibrary::Instance().Clips(eBundle::UI, c.clips);
+    // An animator that started without its clips starts their first state now.
+    if (c.animator->controller && c.animator->CurrentState().empty() && !c.animator->controller->DefaultState().empty())
+      c.animator->Play(c.animator->controller->DefaultState());
+  }
   // The coin of "<sprite=0>" is the same sprite object everywhere; it takes the picture.
   if (auto picture = atlas.CachedSprite(eBundle::PropsAtlas, "Coin"); picture && coin) {
     const std::string name = coin->name;
@@ -170,7 +176,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   badgeImage->sprite = badge;
   main->pictures.push_back({badgeImage, "LevelStar", nullptr, nullptr, nullptr});
   canvasTopLeft->LevelAnimation = badgeObject->AddComponent<engine::Animator>();
-  canvasTopLeft->LevelAnimation->controller = ClipLibrary::Instance().Clips(eBundle::UI, "LevelBadge");
+  main->clips.push_back({canvasTopLeft->LevelAnimation, "LevelBadge"});
   engine::SceneObject* levelText = Ui(*badgeObject, "TextLevel", {0.5f, 0.5f}, {}, {130, 130});
   canvasTopLeft->TextLevel = NumberLabel(*levelText, 60, nullptr);
 
@@ -215,8 +221,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
       RoundButton(*main, *bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
                   {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
   // "Tips" invites a press while the boost is off; "Loop" while it runs.
-  canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>()->controller =
-      ClipLibrary::Instance().Clips(eBundle::UI, "SpeedUpButton");
+  main->clips.push_back({canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>(), "SpeedUpButton"});
   engine::SceneObject* bottomRight = Ui(*root, "CanvasBottomRight", {1, 0}, {0, 0}, {300, 320});
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();

@@ -9,6 +9,7 @@
 #include "engine/sched/Scheduler.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Label;
 }  // namespace engine
@@ -40,6 +41,13 @@ class CanvasMain : public engine::Component {
     engine::Label* caption;  // the stand-in caption the icon replaces, or nullptr
   };
   std::vector<HudPicture> pictures;
+  // The HUD's animation clips (files of the UI bundle), likewise put on when dressed: the
+  // HUD is built while the preload may still be reading them.
+  struct HudClips {
+    engine::Animator* animator;
+    const char* clips;
+  };
+  std::vector<HudClips> clips;
   std::shared_ptr<engine::Sprite> coin;  // "<sprite=0>" of the money labels
 
   void DressUp();
