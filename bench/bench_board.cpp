@@ -13,8 +13,8 @@
 #include "app/GameInstance.h"
 #include "engine/Engine.h"
 #include "engine/storage/SettingsStore.h"
-#include "game/core/GameSystem.h"
 #include "game/save/PlayerData.h"
+#include "game/scene/GameSystem.h"
 
 namespace {
 

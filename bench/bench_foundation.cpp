@@ -10,10 +10,10 @@
 #include "app/GameInstance.h"
 #include "engine/Engine.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/core/Singleton.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/scene/GameSystem.h"
 
 namespace {
 

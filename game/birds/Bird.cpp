@@ -10,18 +10,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Place.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/core/UpdateSystem.h"
 #include "game/resources/AtlasStation.h"
 #include "game/resources/ClipLibrary.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
+#include "game/ui/IMainHud.h"
 #include "game/ui/StandInArt.h"
-#include "game/ui/hud/CanvasBottom.h"
-#include "game/ui/hud/CanvasMain.h"
 
 namespace game {
 
@@ -40,9 +39,8 @@ std::shared_ptr<const engine::Sprite> StandInPicture(int level, engine::Color co
 }
 
 engine::Vec3 BuyButtonPosition() {
-  const CanvasMain* hud = GameSystem::Hud();
-  const CanvasBottom* bottom = hud ? hud->canvasBottom : nullptr;
-  return bottom ? bottom->BuyButtonPos() : engine::Vec3{};
+  const IMainHud* hud = GameSystem::Hud();
+  return hud ? hud->BuyButtonPos() : engine::Vec3{};
 }
 
 void RecordOwned(const std::string& id) {

@@ -7,17 +7,16 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/IMainHud.h"
 #include "game/ui/ParticleTemplates.h"
-#include "game/ui/hud/CanvasBottom.h"
-#include "game/ui/hud/CanvasMain.h"
 
 namespace game {
 
@@ -30,7 +29,7 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
     (void)Common::Timer(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
-    if (CanvasMain* hud = GameSystem::Hud(); hud && hud->canvasBottom) (void)hud->canvasBottom->RefreshMinLvCost();
+    if (IMainHud* hud = GameSystem::Hud()) hud->RefreshMinLvCost();
   }
 }
 

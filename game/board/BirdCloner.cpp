@@ -9,7 +9,7 @@
 #include "game/board/states/BirdClonerStateTutorial.h"
 #include "game/board/states/BirdClonerStateWait.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceCloneStrategies.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
+#include "game/scene/GameSystem.h"
 
 namespace game {
 
@@ -90,7 +90,20 @@ void PlaceGroup::SetPlaceCloneStrategy() {
       std::make_unique<game::PlaceCloneStrategyContext>(StrategyForLevel(this, ValueSystem::Instance().Level()));
 }
 
-void PlaceGroup::Init() { building_ = engine::Engine::Current()->scheduler.Start(Build(this)); }
+void PlaceGroup::Init() {
+  ValueSystem& values = ValueSystem::Instance();
+  levelLaidOut_ = values.Level();
+  values.RegisterLevel(this);
+  observingLevel_ = true;
+  building_ = engine::Engine::Current()->scheduler.Start(Build(this));
+}
+
+void PlaceGroup::OnLevelChange(int level) {
+  if (level <= levelLaidOut_) return;
+  levelLaidOut_ = level;
+  std::erase_if(growTimers_, [](const TimerDisposable& t) { return !t.IsPending(); });
+  growTimers_.push_back(Common::Timer(0.6f, [this] { AddPlace(); }));
+}
 
 engine::Async<void> PlaceGroup::Build(PlaceGroup* self) {
   self->SetPlaceCloneStrategy();
@@ -113,6 +126,8 @@ engine::Async<void> PlaceGroup::Grow(PlaceGroup* self) {
 bool PlaceGroup::IsBuilding() const { return engine::Engine::Current()->scheduler.IsRunning(building_); }
 
 void PlaceGroup::OnDestroy() {
+  for (TimerDisposable& t : growTimers_) t.Dispose();
+  if (observingLevel_ && ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
   if (auto* e = engine::Engine::Current()) {
     e->scheduler.Cancel(building_);
     for (engine::RoutineHandle h : growing_) e->scheduler.Cancel(h);

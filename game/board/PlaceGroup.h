@@ -10,6 +10,8 @@
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
 #include "game/board/IPlaceCloneStrategy.h"
+#include "game/core/Common.h"
+#include "game/economy/ValueObservers.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ namespace game {
 class Bird;
 class Place;
 
-class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver {
+class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver, public ILevelObserver {
  public:
   std::vector<Place*> Places;
   std::unique_ptr<game::PlaceCloneStrategyContext> PlaceCloneStrategyContext;
@@ -62,6 +64,8 @@ class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver {
   void ChangeAllBirdState();
   void UndoAllBirdState();
   void RefreshHaveBirdFly(bool haveRatRun) override;
+  // A level-up adds its place 0.6 s later, once the level-up's first effects have shown.
+  void OnLevelChange(int level) override;
 
   bool IsBuilding() const;
 
@@ -77,6 +81,9 @@ class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver {
   void SetPlaceCloneStrategy();
   engine::RoutineHandle building_;
   std::vector<engine::RoutineHandle> growing_;
+  std::vector<TimerDisposable> growTimers_;
+  int levelLaidOut_ = 0;  // the level whose places the board has, or is about to have
+  bool observingLevel_ = false;
 };
 
 }  // namespace game

@@ -5,10 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/board/PlaceGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 
@@ -129,9 +128,6 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
     // The level-up popup joins here with the popup station; until then it is logged.
     timers_.push_back(Common::Timer(0.45f, [newLevel, reward] {
       engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
-    }));
-    timers_.push_back(Common::Timer(0.6f, [] {
-      if (PlaceGroup* board = GameSystem::Board()) board->AddPlace();
     }));
   }
   std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });

@@ -1,10 +1,7 @@
 #include "game/resources/PreLoadSystem.h"
 
 #include "engine/Engine.h"
-#include "game/localization/LocalizationTable.h"
 #include "game/resources/ResourceStation.h"
-#include "game/tables/BirdTable.h"
-#include "game/tables/SmallTables.h"
 
 namespace game {
 
@@ -19,14 +16,6 @@ void PreLoadSystem::OnDestroy() {
 
 namespace {
 
-// A table whose file the catalog lacks is not asked for again here (that would cost a
-// round trip to the catalog on every attempt); its first reader logs it missing.
-template <class T>
-engine::Async<void> ParseTable(ResourceStation& rs) {
-  if (!rs.Cached<std::string>(ResourceStation::Key(eBundle::Table, T::kName), false)) co_return;
-  co_await rs.LoadJson<T>();
-}
-
 // The atlases one after the other: each is a large picture, and decoding them all at once
 // would hold every file and every decoded image in memory together. The album's photos
 // are loaded when the album first opens, not here.
@@ -36,17 +25,6 @@ engine::Async<void> PreloadAtlases(ResourceStation& rs) {
     engine::Async<void> load = rs.PreloadAssets<engine::SpriteAtlas>(b);
     co_await engine::Try(load);
   }
-}
-
-// Every table of the catalog, parsed from the texts just cached: board, bird and HUD code
-// reads them synchronously during play (ResourceStation::LoadedTable), so none may wait
-// for a first asynchronous request to parse it. A bird bought onto an empty board used
-// to find the level colours unparsed and stayed invisible.
-template <class... Tables>
-engine::Async<void> ParseTables(ResourceStation& rs) {
-  std::vector<engine::Async<void>> parses;
-  (parses.push_back(ParseTable<Tables>(rs)), ...);
-  for (auto& parse : parses) co_await engine::Try(parse);
 }
 
 }  // namespace
@@ -69,8 +47,7 @@ engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
     loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
     loads.push_back(PreloadAtlases(rs));
     for (auto& load : loads) co_await engine::Try(load);
-    co_await ParseTables<BirdTable, ShopTable, ValueTable, CloneTable, ExpTable, LevelColorTable, LocalizationTable>(
-        rs);
+    if (self->parseTables) co_await self->parseTables(rs);
     if (rs.Check()) {
       Preloaded = true;
       co_return;

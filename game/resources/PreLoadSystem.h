@@ -7,11 +7,18 @@
 
 namespace game {
 
+class ResourceStation;
+
 class PreLoadSystem : public engine::Component {
  public:
   static constexpr int kMaxAttempts = 3;
   static inline bool Preloaded = false;
   static void ResetPreloaded() { Preloaded = false; }
+
+  // Parses every table of the game once the texts are cached; the game's assembly names
+  // the tables, which live in the folders above this one.
+  using TableParse = engine::Async<void> (*)(ResourceStation&);
+  TableParse parseTables = nullptr;
 
   void Preload();
   int Attempts() const { return attempts_; }

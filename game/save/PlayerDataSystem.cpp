@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 
 namespace game {

@@ -8,12 +8,12 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
-#include "game/ui/hud/CanvasMain.h"
+#include "game/ui/IMainHud.h"
 
 namespace game {
 

@@ -8,9 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/SceneLoaderAsync.h"
 #include "game/localization/LabelLocalization.h"
-#include "game/resources/PreLoadSystem.h"
 
 namespace game {
 namespace {
@@ -56,14 +54,12 @@ engine::SceneObject* UiChild(engine::SceneObject& parent, const char* name, engi
 
 }  // namespace
 
-void BuildLoadingScreen(engine::Scene& scene) {
-  engine::SceneObject* root = scene.CreateRoot("Loading");
+LoadingScreenParts BuildLoadingScreen(engine::Scene& scene) {
+  LoadingScreenParts parts;
+  engine::SceneObject* root = parts.root = scene.CreateRoot("Loading");
   root->AddComponent<engine::RectTransform>()->Stretch();
-  auto* canvas = root->AddComponent<engine::Canvas>();
+  auto* canvas = parts.canvas = root->AddComponent<engine::Canvas>();
   canvas->sortOrder = 1000;  // over everything while it shows
-  root->AddComponent<PreLoadSystem>();
-  auto* loader = root->AddComponent<SceneLoaderAsync>();
-  loader->ScreenScaler = canvas;
 
   engine::SceneObject* background = UiChild(*root, "Background", {0.5f, 0.5f}, {}, {});
   background->GetComponent<engine::RectTransform>()->Stretch();
@@ -73,7 +69,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   auto* label = title->AddComponent<engine::Label>();
   label->style.size = 110;
   label->color = engine::Color::White();
-  loader->TextTitle = title;
+  parts.title = title;
 
   const auto bird = BirdSilhouette();
   constexpr float kStep = 118;
@@ -83,8 +79,9 @@ void BuildLoadingScreen(engine::Scene& scene) {
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = bird;
     image->color = engine::Color::Rgba8(60, 92, 130);  // dark until the bar reaches it
-    loader->ImagesBirdSteps.push_back(image);
+    parts.birdSteps.push_back(image);
   }
+  return parts;
 }
 
 }  // namespace game

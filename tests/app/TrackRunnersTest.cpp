@@ -6,7 +6,7 @@
 #include "../support/SavePlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "game/birds/states/ABirdState.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceTemplate.h"
-#include "game/core/GameScenes.h"
 #include "game/core/Singleton.h"
+#include "game/scene/GameScenes.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
-#include "game/core/GameScenes.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/scene/GameScenes.h"
 #include "game/tables/BirdTable.h"
 #include "game/track/BirdFlyGroup.h"
 
@@ -198,7 +198,7 @@ TEST_F(TrackGroupTest, AMoneyTextRisesFadesAndGoesBackToThePool) {
 
 }  // namespace
 
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFly.h"
 
 namespace {

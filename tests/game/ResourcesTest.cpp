@@ -7,12 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
-#include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/SettingsSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 
 namespace {

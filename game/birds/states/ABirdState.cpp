@@ -7,9 +7,9 @@
 #include "game/birds/Bird.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 
 namespace game {

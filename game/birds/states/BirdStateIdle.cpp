@@ -1,7 +1,7 @@
 #include "game/birds/states/BirdStateIdle.h"
 
 #include "game/birds/Bird.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 
 namespace game {
 

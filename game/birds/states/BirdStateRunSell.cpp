@@ -1,7 +1,7 @@
 #include "game/birds/states/BirdStateRunSell.h"
 
 #include "game/birds/Bird.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/ui/ParticleTemplates.h"
 

@@ -4,8 +4,8 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/birds/Bird.h"
 #include "game/birds/MergeSteps.h"
 #include "game/board/Place.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {

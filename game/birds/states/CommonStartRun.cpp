@@ -2,8 +2,8 @@
 
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
-#include "game/core/GameSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
 

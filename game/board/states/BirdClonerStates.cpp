@@ -6,10 +6,10 @@
 #include "game/board/states/BirdClonerStateRandom.h"
 #include "game/board/states/BirdClonerStateWait.h"
 #include "game/core/Common.h"
-#include "game/core/GameSystem.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 

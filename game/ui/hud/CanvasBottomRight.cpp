@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicSystem.h"
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
 namespace game {

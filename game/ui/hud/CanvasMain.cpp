@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/AtlasStation.h"
 #include "game/resources/ClipLibrary.h"
 #include "game/resources/ResourceStation.h"
+#include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
@@ -240,5 +240,11 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   main->numberLabels.insert(main->numberLabels.end(), captions.begin(), captions.end());
   return main;
 }
+
+void CanvasMain::RefreshMinLvCost() {
+  if (canvasBottom) (void)canvasBottom->RefreshMinLvCost();
+}
+
+engine::Vec3 CanvasMain::BuyButtonPos() const { return canvasBottom ? canvasBottom->BuyButtonPos() : engine::Vec3{}; }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
+#include "game/ui/IMainHud.h"
 
 namespace engine {
 class Animator;
@@ -23,7 +24,7 @@ class CanvasTop;
 class CanvasTopLeft;
 class CanvasTopRight;
 
-class CanvasMain : public engine::Component {
+class CanvasMain : public engine::Component, public IMainHud {
  public:
   CanvasTop* canvasTop = nullptr;
   CanvasTopLeft* canvasTopLeft = nullptr;
@@ -55,7 +56,9 @@ class CanvasMain : public engine::Component {
   void Init() { ActiveButtons(); }
   // The buttons of the main screen appear with the tutorial's progress; the end of the
   // tutorial also opens the sell area.
-  void ActiveButtons();
+  void ActiveButtons() override;
+  void RefreshMinLvCost() override;
+  engine::Vec3 BuyButtonPos() const override;
 
  protected:
   void Start() override;

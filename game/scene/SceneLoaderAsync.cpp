@@ -1,15 +1,15 @@
-#include "game/core/SceneLoaderAsync.h"
+#include "game/scene/SceneLoaderAsync.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
 namespace game {

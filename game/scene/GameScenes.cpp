@@ -1,4 +1,4 @@
-#include "game/core/GameScenes.h"
+#include "game/scene/GameScenes.h"
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -10,8 +10,14 @@
 #include "game/board/PlaceGroup.h"
 #include "game/board/PlaceTemplate.h"
 #include "game/board/SellGroup.h"
-#include "game/core/GameSystem.h"
+#include "game/localization/LocalizationTable.h"
+#include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
+#include "game/resources/TableParse.h"
+#include "game/scene/GameSystem.h"
+#include "game/scene/SceneLoaderAsync.h"
+#include "game/tables/BirdTable.h"
+#include "game/tables/SmallTables.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/track/MoneyEarn.h"
@@ -40,6 +46,18 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   return root;
 }
 
+// The boot scene: the loading screen with the preload and the boot sequence on it.
+void BuildBootScene(engine::Scene& scene) {
+  const LoadingScreenParts parts = BuildLoadingScreen(scene);
+  auto* preload = parts.root->AddComponent<PreLoadSystem>();
+  preload->parseTables =
+      ParseCachedTables<BirdTable, ShopTable, ValueTable, CloneTable, ExpTable, LevelColorTable, LocalizationTable>;
+  auto* loader = parts.root->AddComponent<SceneLoaderAsync>();
+  loader->ScreenScaler = parts.canvas;
+  loader->TextTitle = parts.title;
+  loader->ImagesBirdSteps = parts.birdSteps;
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& e) {
@@ -52,7 +70,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
   RegisterParticleTemplates(e);
-  e.scenes.Register(0, "Boot", [](engine::Scene& scene) { BuildLoadingScreen(scene); });
+  e.scenes.Register(0, "Boot", BuildBootScene);
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));
   });

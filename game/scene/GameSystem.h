@@ -18,6 +18,7 @@ class Camera;
 namespace game {
 
 class CanvasMain;
+class IMainHud;
 class PlaceGroup;
 class BirdFlyGroup;
 class BirdCloner;
@@ -44,7 +45,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   static BirdFlyGroup* Track() { return HasInstance() ? Instance()->birdFlyGroup : nullptr; }
   static SellGroup* SellArea() { return HasInstance() ? Instance()->sellGroup : nullptr; }
   static BirdCloner* Cloner() { return HasInstance() ? Instance()->birdCloner : nullptr; }
-  static CanvasMain* Hud() { return HasInstance() ? Instance()->canvasMain : nullptr; }
+  static IMainHud* Hud();
   // A bird is held: the HUD's buttons and other birds ignore presses.
   static bool IsHolding() { return HasInstance() && Instance()->IsDragHouse; }
 

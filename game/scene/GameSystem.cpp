@@ -1,4 +1,4 @@
-#include "game/core/GameSystem.h"
+#include "game/scene/GameSystem.h"
 
 #include <algorithm>
 
@@ -23,6 +23,8 @@ namespace game {
 GameSystem::GameSystem()
     : ListTrailColor{"FF3232", "FFEA00", "FFF600", "2AFF00", "00FF9C",
                      "5CFFF5", "259BFF", "4D5EFF", "CC00FF", "FE82FF"} {}
+
+IMainHud* GameSystem::Hud() { return HasInstance() ? Instance()->canvasMain : nullptr; }
 
 int GameSystem::NowStage() {
   const auto* e = engine::Engine::Current();
