@@ -2,13 +2,15 @@
 
 #include <chrono>
 
+#include "app/CatalogLocation.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "game/core/Singleton.h"
 
 namespace app {
 
 std::filesystem::path GameInstance::CatalogFolder(const Options& options) {
   if (!options.catalog.empty()) return options.catalog;
-  return FEATHERLOOP_DEFAULT_CATALOG;
+  return CatalogNear(engine::ExecutableFolder());
 }
 
 GameInstance::GameInstance(InstanceSetup setup) {

@@ -32,7 +32,8 @@ class GameInstance {
   GameContent& Content() { return *content_; }
   void Quit() { engine_->lifecycle.Post(engine::LifecycleEvent::Quit); }
 
-  // The catalog the build assembled, unless --catalog names another.
+  // --catalog when given, else the catalog found from the executable's folder (beside it
+  // in a build folder, under share/ when installed).
   static std::filesystem::path CatalogFolder(const Options& options);
 
  private:

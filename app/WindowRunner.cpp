@@ -6,6 +6,7 @@
 
 #include "app/GameInstance.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/storage/Files.h"
 
 namespace app {
@@ -58,6 +59,9 @@ int RunWindow(const Options& options) {
     std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
     return 2;
   }
+  const std::filesystem::path catalog = GameInstance::CatalogFolder(options);
+  std::string iconError;
+  if (!engine::SetWindowIcon(window, catalog / "Icon/featherloop.png", iconError)) std::cerr << iconError << "\n";
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -73,7 +77,7 @@ int RunWindow(const Options& options) {
   InstanceSetup setup;
   setup.options = options;
   setup.options.screen = OutputSize(renderer);
-  setup.catalog = GameInstance::CatalogFolder(options);
+  setup.catalog = catalog;
   setup.dataFolder = engine::ResolveDataFolder(options.dataDir, error);
   if (setup.dataFolder.empty()) std::cerr << error << " (settings will not be kept)\n";
   setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);

@@ -6,10 +6,12 @@ namespace engine {
 namespace {
 
 std::unique_ptr<IRenderBackend> OrNullRenderer(std::unique_ptr<IRenderBackend> b, Vec2i size) {
-  return b ? std::move(b) : std::make_unique<NullRenderBackend>(size);
+  if (!b) b = std::make_unique<NullRenderBackend>(size);
+  return b;
 }
 std::unique_ptr<IAudioBackend> OrNullAudio(std::unique_ptr<IAudioBackend> b) {
-  return b ? std::move(b) : std::make_unique<NullAudioBackend>();
+  if (!b) b = std::make_unique<NullAudioBackend>();
+  return b;
 }
 }  // namespace
 

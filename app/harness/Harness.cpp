@@ -215,6 +215,7 @@ Harness::Outcome Harness::Pointer(const ScenarioCommand& c) {
   engine::Engine& e = game_->Engine();
   const auto& a = c.args;
   std::vector<float> v;
+  v.reserve(a.size());
   for (const Token& t : a) v.push_back(std::stof(t.text));
   engine::Vec2 p, q;
   if (!ToScreen(v[0], v[1], p)) {

@@ -103,7 +103,7 @@ int DaysInMonth(int year, int month) {
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
   size_t p = 0;
-  int y, mo, d, h, mi, se;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;  // set before use; the optimiser cannot tell
   if (!ReadDigits(s, p, 4, y) || !Expect(s, p, '-') || !ReadDigits(s, p, 2, mo) || !Expect(s, p, '-') ||
       !ReadDigits(s, p, 2, d))
     return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
     } else if (s[p] == '+' || s[p] == '-') {
       const int sign = s[p] == '-' ? -1 : 1;
       ++p;
-      int oh, om;
+      int oh = 0, om = 0;
       if (!ReadDigits(s, p, 2, oh) || !Expect(s, p, ':') || !ReadDigits(s, p, 2, om) || oh > 23 || om > 59)
         return std::nullopt;
       offset = sign * (oh * 3600 + om * 60);
@@ -141,7 +141,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
     }
   }
   if (p != s.size()) return std::nullopt;
-  const int64_t localSeconds = DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + se;
+  const int64_t localSeconds = DaysFromCivil(y, mo, d) * 86400 + int64_t{h} * 3600 + int64_t{mi} * 60 + se;
   return DateTime((localSeconds - offset) * kTicksPerSecond + fraction, offset);
 }
 

@@ -150,7 +150,8 @@ int SettingsStore::GetInt(const std::string& key, int fallback) const {
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
   auto v = FindString(key);
-  return v ? std::move(*v) : fallback;
+  if (v) return std::move(*v);
+  return fallback;
 }
 
 bool SettingsStore::SetInt(const std::string& key, long long value) {

@@ -22,7 +22,7 @@ void SellGroup::Start() {
 void SellGroup::DressUp() {
   if (animator) animator->controller = ClipLibrary::Instance().Clips(eBundle::Game, "SellBucket");
   if (picture) {
-    const auto standIn = picture->sprite;
+    auto standIn = picture->sprite;
     picture->sprite = Prop("SellBucket", [standIn] { return standIn; });
   }
 }

@@ -189,6 +189,14 @@ class Reader {
   std::string& error_;
 };
 
+// "where.Member.key", the path a message names; built in place, one allocation.
+std::string MemberPath(const std::string& where, const char* member, const std::string& key) {
+  std::string path = where;
+  path += member;
+  path += key;
+  return path;
+}
+
 bool IndexKey(const std::string& key, int& out) {
   char* end = nullptr;
   const long v = std::strtol(key.c_str(), &end, 10);
@@ -250,7 +258,7 @@ void ReadScene(Reader& r, const Json& o, SceneData& s, const std::string& where)
   if (const Json* places = r.Object(o, "PlaceState", where)) {
     for (const auto& [key, value] : places->items()) {
       int id = 0;
-      const std::string at = where + ".PlaceState." + key;
+      const std::string at = MemberPath(where, ".PlaceState.", key);
       if (!IndexKey(key, id)) return r.Fail(at, "a place number as the member name");
       if (!value.is_object()) return r.Fail(at, "an object");
       ReadPlace(r, value, s.PlaceState[id], at);
@@ -258,7 +266,7 @@ void ReadScene(Reader& r, const Json& o, SceneData& s, const std::string& where)
   }
   if (const Json* buys = r.Object(o, "BirdBuyStates", where)) {
     for (const auto& [key, value] : buys->items()) {
-      const std::string at = where + ".BirdBuyStates." + key;
+      const std::string at = MemberPath(where, ".BirdBuyStates.", key);
       if (!value.is_object()) return r.Fail(at, "an object");
       BirdBuyState b;
       r.Int(value, "MoneyTimes", b.MoneyTimes, at);

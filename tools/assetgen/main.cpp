@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AppIcon.h"
 #include "AtlasWriter.h"
 #include "BirdKind.h"
 #include "BirdPainter.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  for (const char* folder : {"Atlas", "Animate/Bird", "Music/Sound", "Music/BGM"}) {
+  for (const char* folder : {"Atlas", "Animate/Bird", "Music/Sound", "Music/BGM", "Icon"}) {
     std::error_code ec;
     std::filesystem::create_directories(out / folder, ec);
     if (ec) {
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
       !assetgen::WritePacked(atlas, "PropsAtlas", Props(), 2048, error) ||
       !assetgen::WritePacked(atlas, "BackgroundIconAtlas", assetgen::DecorationIcons(), 512, error) ||
       !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
-      !assetgen::WriteMusic((out / "Music/BGM").string(), error)) {
+      !assetgen::WriteMusic((out / "Music/BGM").string(), error) ||
+      !assetgen::WriteAppIcons((out / "Icon").string(), error)) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }
