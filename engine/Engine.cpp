@@ -58,6 +58,11 @@ void Engine::SetScreenSize(Vec2i size) {
 
 bool Engine::LifecycleEvents() {
   lifecycle.Dispatch();
+  // The sound stands still with the game's time, and goes on where it was on resume.
+  if (audioPaused_ != lifecycle.IsPaused()) {
+    audioPaused_ = lifecycle.IsPaused();
+    audioBackend_->SetPaused(audioPaused_);
+  }
   if (!lifecycle.IsPaused()) return true;
   // A phone in the background gets no touches. Main-thread work and finished loads wait
   // for the resume: they would run game code.

@@ -66,6 +66,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
  private:
   FontLibrary fontLibrary_;
   std::unique_ptr<IAudioBackend> audioBackend_;  // before the channels that play on it
+  bool audioPaused_ = false;
 
  public:
   FrameClock clock;

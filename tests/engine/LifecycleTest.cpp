@@ -74,6 +74,18 @@ TEST_F(LifecycleTest, InTheBackgroundGameTimeStandsStillAndNothingOfTheGameRuns)
   EXPECT_EQ(timerRan, 1);
 }
 
+TEST_F(LifecycleTest, TheSoundIsSilencedInTheBackgroundAndComesBackOnResume) {
+  auto& audio = static_cast<engine::NullAudioBackend&>(E().Audio());
+  Tick();
+  EXPECT_FALSE(audio.IsPaused());
+  E().lifecycle.Post(engine::LifecycleEvent::Pause);
+  Tick();
+  EXPECT_TRUE(audio.IsPaused());
+  E().lifecycle.Post(engine::LifecycleEvent::Resume);
+  Tick();
+  EXPECT_FALSE(audio.IsPaused());
+}
+
 TEST_F(LifecycleTest, LifecycleEventsAreHeardWhileInTheBackground) {
   E().lifecycle.Post(engine::LifecycleEvent::Pause);
   Tick();
