@@ -73,6 +73,13 @@ nlohmann::json Harness::Dump() {
   return d;
 }
 
+// A relative path is read against the data folder: a scenario never writes into the
+// folder it was started from (the project's own, often).
+std::filesystem::path Harness::OutputFile(const std::string& text) const {
+  std::filesystem::path file = text;
+  return file.is_relative() ? dataFolder_ / file : file;
+}
+
 bool Harness::WriteDump(const std::string& path) {
   std::string error;
   if (!engine::WriteFileAtomic(path, Dump().dump(2) + "\n", error)) {
@@ -191,10 +198,7 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     e.input.PushBack();
     Frame();
   } else if (n == "screenshot") {
-    // A relative path is read against the data folder: a scenario never writes into the
-    // folder it was started from (the project's own, often).
-    std::filesystem::path file = a[0].text;
-    if (file.is_relative()) file = dataFolder_ / file;
+    const std::filesystem::path file = OutputFile(a[0].text);
     engine::PixelImage image;
     std::string error;
     if (!e.render.Capture(image) || !engine::SavePng(image, file.string(), error)) {
@@ -202,7 +206,7 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
       return Outcome::Error;
     }
   } else if (n == "dump") {
-    if (!WriteDump(a[0].text)) return Outcome::Error;
+    if (!WriteDump(OutputFile(a[0].text).string())) return Outcome::Error;
   } else if (n == "expect") {
     return Expect(c, a[0], a[1], a[2]);
   } else if (n == "log") {
