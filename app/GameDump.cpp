@@ -49,9 +49,10 @@ void DumpTips(nlohmann::json& out) {
   if (!game::TutorialSystem::HasInstance()) return;
   const game::TutorialSystem& tutorial = game::TutorialSystem::Instance();
   nlohmann::json tips = nlohmann::json::array();
-  for (int bit = 1; bit <= game::Sale; bit <<= 1)
-    if (tutorial.featureTip & bit) {
-      const std::string name = game::FeatureTipNames(bit);
+  // Every bit of the set, so a tip added to the flags is listed without a bound to move.
+  for (unsigned bit = 1; bit != 0; bit <<= 1)
+    if (static_cast<unsigned>(tutorial.featureTip) & bit) {
+      const std::string name = game::FeatureTipNames(static_cast<int>(bit));
       if (name != "None") tips.push_back(name);
     }
   out["tips"] = std::move(tips);

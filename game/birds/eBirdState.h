@@ -2,6 +2,8 @@
 // Every state a bird can be in. The values are stable: tests and the harness read them.
 #include <string_view>
 
+#include "game/core/EnumTraits.h"
+
 namespace game {
 
 enum class eBirdState : int {
@@ -39,6 +41,10 @@ enum class eBirdState : int {
   TutorialRunMoveToPlace = 31,
   TutorialRunMerging = 32,
   TutorialEndRun = 33,
+};
+template <>
+struct EnumTraits<eBirdState> {
+  static constexpr eBirdState Last = eBirdState::TutorialEndRun;
 };
 
 std::string_view BirdStateName(eBirdState state);
