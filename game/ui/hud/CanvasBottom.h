@@ -7,8 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/sched/Async.h"
 #include "game/core/BigFloat.h"
-#include "game/economy/ValueObservers.h"
 #include "game/core/IState.h"
+#include "game/economy/ValueObservers.h"
 #include "game/ui/hud/CanvasBottomStateContext.h"
 
 namespace engine {

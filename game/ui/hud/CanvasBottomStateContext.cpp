@@ -12,7 +12,7 @@ CanvasBottomStateContext::CanvasBottomStateContext(CanvasBottom* bottom)
     : StateContext(bottom, &CanvasBottomStateContext::NewCanvasBottomState) {}
 
 std::unique_ptr<CanvasBottomState> CanvasBottomStateContext::NewCanvasBottomState(CanvasBottom& bottom,
-                                                                                 eCanvasBottomState state) {
+                                                                                  eCanvasBottomState state) {
   switch (state) {
     case eCanvasBottomState::Normal: return std::make_unique<MainBtmNormalState>(&bottom);
     case eCanvasBottomState::Tutorial: return std::make_unique<MainBtmTutorialState>(&bottom);
