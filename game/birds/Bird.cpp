@@ -52,8 +52,11 @@ void RecordOwned(const std::string& id) {
 
 void Bird::Awake() { BirdStateContext = std::make_unique<game::BirdStateContext>(this); }
 
+// What the current state started (a flight home, a fuse, the held look) stops with the
+// bird, while the scene around it still stands.
 void Bird::OnDestroy() {
   if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
+  if (BirdStateContext) BirdStateContext->End();
 }
 
 void Bird::UpdateDo() { BirdStateContext->StateUpdate(); }
@@ -158,8 +161,12 @@ bool Bird::IsOverlapTrigger(const engine::BoxCollider2D& collider) const {
   return Common::MathColliderPoint(*hitArea).Overlaps(Common::MathColliderPoint(collider));
 }
 
+// The machine goes back to its neutral state, so whatever the last state started (a flight
+// home that would land the pooled bird in Idle) is stopped, and a bird handed out again
+// never begins in its previous life's state.
 void Bird::MoveOut() {
   UpdateSystem::Instance()->RemoveFormList(this);
+  BirdStateContext->Reset();
   PoolSystem::Instance()->Recover(&Object());
 }
 

@@ -21,11 +21,6 @@
 #include "game/track/BirdFlyGroup.h"
 #include "game/track/LapProfit.h"
 #include "game/track/MoneyEarn.h"
-#include "game/track/states/BirdFlyStateDownCircle.h"
-#include "game/track/states/BirdFlyStateReady.h"
-#include "game/track/states/BirdFlyStateStraightDown.h"
-#include "game/track/states/BirdFlyStateStraightUp.h"
-#include "game/track/states/BirdFlyStateUpperCircle.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/StandInArt.h"
@@ -48,23 +43,7 @@ void BirdFly::UpdateDo() {
 engine::Vec3 BirdFly::Translation() { return AnimalRun::Translation() * SpeedFactor(); }
 float BirdFly::Angle() { return AnimalRun::Angle() * SpeedFactor(); }
 
-void BirdFly::SetState(eBirdFlyState state) {
-  std::unique_ptr<ABirdFlyState> next;
-  switch (state) {
-    case eBirdFlyState::Ready: next = std::make_unique<BirdFlyStateReady>(this); break;
-    case eBirdFlyState::StraightUp: next = std::make_unique<BirdFlyStateStraightUp>(this); break;
-    case eBirdFlyState::UpperCircle: next = std::make_unique<BirdFlyStateUpperCircle>(this); break;
-    case eBirdFlyState::StraightDown: next = std::make_unique<BirdFlyStateStraightDown>(this); break;
-    case eBirdFlyState::DownCircle: next = std::make_unique<BirdFlyStateDownCircle>(this); break;
-    case eBirdFlyState::None: next = std::make_unique<BirdFlyState>(this); break;
-  }
-  BirdFlyStateContext.SetState(std::move(next));
-}
-
-eBirdFlyState BirdFly::GetState() const {
-  const auto* s = dynamic_cast<const ABirdFlyState*>(BirdFlyStateContext.State());
-  return s ? s->State() : eBirdFlyState::None;
-}
+void BirdFly::SetState(eBirdFlyState state) { BirdFlyStateContext.SetState(state); }
 
 engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   ClickSpeedUp = 1;
@@ -132,7 +111,7 @@ void BirdFly::MoveOut() {
     goalTimer_.Dispose();
     PassGoal();
   }
-  SetState(eBirdFlyState::None);
+  BirdFlyStateContext.Reset();
   ClickSpeedUpHandle.Dispose();
   if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
   NowTrailColor.clear();
@@ -141,6 +120,7 @@ void BirdFly::MoveOut() {
 }
 
 void BirdFly::OnDestroy() {
+  BirdFlyStateContext.End();
   ClickSpeedUpHandle.Dispose();
   goalTimer_.Dispose();
 }

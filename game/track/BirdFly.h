@@ -11,6 +11,7 @@
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 #include "game/track/AnimalRun.h"
+#include "game/track/BirdFlyStateContext.h"
 #include "game/track/LapProfit.h"
 
 namespace engine {
@@ -19,8 +20,6 @@ class TrailRenderer;
 }  // namespace engine
 
 namespace game {
-
-class ABirdFlyState;
 
 class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
  public:
@@ -45,12 +44,12 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   std::string NowTrailColor;
   float MoveStartSpeed = 1;
   float StartLimitSpeed = 1;
-  IStateContext BirdFlyStateContext;
+  game::BirdFlyStateContext BirdFlyStateContext{this};
   int laps = 0;  // goals passed since SetData
 
   engine::Async<void> SetData(std::string id, eBirdFlyState state);
   void SetState(eBirdFlyState state);
-  eBirdFlyState GetState() const;
+  eBirdFlyState GetState() const { return BirdFlyStateContext.StateNow(); }
   void MoveOut() override;
 
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }

@@ -20,8 +20,6 @@
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/ParticleTemplates.h"
-#include "game/ui/hud/MainBtmNormalState.h"
-#include "game/ui/hud/MainBtmTutorialState.h"
 
 namespace game {
 
@@ -42,6 +40,7 @@ void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
 
 void CanvasBottom::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
+  CanvasBottomStateContext.End();
 }
 
 void CanvasBottom::Start() {
@@ -54,13 +53,13 @@ void CanvasBottom::Start() {
 void CanvasBottom::SetTutroial() {
   TutorialSystem& tutorial = TutorialSystem::Instance();
   if (tutorial.HadTip(DragToTrack2)) {
-    SetState(std::make_unique<MainBtmNormalState>(this));
+    SetState(eCanvasBottomState::Normal);
   } else {
     for (eFeatureTip tip : {ClickBuy1st, ClickBuy2nd})
       tutorial.SetAction(tip, [this, tip] {
         TutorialSystem::Instance().ShowTip(tip, BuyButtonPos() + engine::Vec3{1.5f, -1, 0});
       });
-    SetState(std::make_unique<MainBtmTutorialState>(this));
+    SetState(eCanvasBottomState::Tutorial);
   }
   tutorial.SetPolling(OpenShop, [this] {
     TutorialSystem& t = TutorialSystem::Instance();
@@ -70,17 +69,15 @@ void CanvasBottom::SetTutroial() {
 
 void CanvasBottom::Init() {
   (void)RefreshMinLvCost();
-  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+  CanvasBottomStateContext.Send(&CanvasBottomState::RefreshCanBuy);
 }
 
-void CanvasBottom::SetState(std::unique_ptr<game::CanvasBottomState> state) {
-  if (state.get() != CanvasBottomState.get()) CanvasBottomState = std::move(state);
-}
+void CanvasBottom::SetState(eCanvasBottomState state) { CanvasBottomStateContext.SetState(state); }
 
 void CanvasBottom::ActiveButtons() {
   if (ButtonShop) ButtonShop->Object().SetActive(TutorialSystem::Instance().HadTip(BirdLv6));
-  if (TutorialSystem::Instance().HadTip(DragToTrack2) && !dynamic_cast<MainBtmNormalState*>(CanvasBottomState.get()))
-    SetState(std::make_unique<MainBtmNormalState>(this));
+  if (TutorialSystem::Instance().HadTip(DragToTrack2) && StateNow() != eCanvasBottomState::Normal)
+    SetState(eCanvasBottomState::Normal);
 }
 
 engine::Async<std::string> CanvasBottom::DEFAULT_BUY_BIRD() {
@@ -104,7 +101,7 @@ void CanvasBottom::RefreshCanBuy() {
 
 void CanvasBottom::OnMoneyChange(const BigFloat&) {
   (void)RefreshMinLvCost();
-  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+  CanvasBottomStateContext.Send(&CanvasBottomState::RefreshCanBuy);
 }
 
 void CanvasBottom::BuyClick() {
@@ -115,7 +112,7 @@ void CanvasBottom::BuyClick() {
     engine::Log::Info("popup NoSpace requested");
     return;
   }
-  if (CanvasBottomState) CanvasBottomState->Buying();
+  CanvasBottomStateContext.Send(&CanvasBottomState::Buying);
 }
 
 void CanvasBottom::BuyLvMin() {
