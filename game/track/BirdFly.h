@@ -7,6 +7,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Sprite.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
@@ -65,9 +66,6 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnTriggerEnter(engine::BoxCollider2D& other) override;
 
- protected:
-  void OnDestroy() override;
-
  private:
   // Whether the speed-up boost runs now. The boost is still to come; it will answer here,
   // and call OnCD as it starts and ends.
@@ -78,8 +76,8 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void PassGoal();
   static ProfitFactors ProfitNow();
   static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
-  TimerDisposable ClickSpeedUpHandle;
-  TimerDisposable goalTimer_;
+  engine::ScopedTimer ClickSpeedUpHandle;
+  engine::ScopedTimer goalTimer_;
   bool speedUpRunning_ = false;
 };
 
