@@ -52,9 +52,7 @@ void RecordOwned(const std::string& id) {
 
 void Bird::Awake() { BirdStateContext = std::make_unique<game::BirdStateContext>(this); }
 
-void Bird::OnDestroy() {
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
-}
+void Bird::JoinUpdates() { updateEntry_ = UpdateSystem::Instance()->Register(this); }
 
 void Bird::UpdateDo() { BirdStateContext->StateUpdate(); }
 
@@ -64,7 +62,7 @@ void Bird::SetData(const std::string& id, bool isRun) {
   if (Place) Place->SetBird(this, true);
   SetSprite(id);
   SetState(isRun ? eBirdState::RecoverRun : eBirdState::Idle);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 void Bird::TutorialSetData(const std::string& id, bool isRun) {
@@ -74,7 +72,7 @@ void Bird::TutorialSetData(const std::string& id, bool isRun) {
   SetSprite(id);
   visual->SetPosition(BuyButtonPosition());
   SetState(isRun ? eBirdState::TutorialRecoverRun : eBirdState::TutorialMoveToPlace);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 // The move tween reads its start on its first step, after the visual has been put at the
@@ -85,7 +83,7 @@ void Bird::SetDataBuyMin(const std::string& id) {
   SetSprite(id);
   SetState(eBirdState::MoveToPlace);
   visual->SetPosition(BuyButtonPosition());
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 void Bird::SetSprite(const std::string& id) {
@@ -159,7 +157,7 @@ bool Bird::IsOverlapTrigger(const engine::BoxCollider2D& collider) const {
 }
 
 void Bird::MoveOut() {
-  UpdateSystem::Instance()->RemoveFormList(this);
+  updateEntry_.Reset();
   PoolSystem::Instance()->Recover(&Object());
 }
 

@@ -38,7 +38,6 @@ void GameSystem::Awake() {
 
 void GameSystem::OnDestroy() {
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Remove(*this);
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
   SingletonMono::OnDestroy();
 }
 
@@ -52,7 +51,7 @@ engine::Async<void> GameSystem::StartSequence(engine::Ref<GameSystem> ref) {
   co_await engine::NextFrame{};
   GameSystem* self = ref.Get();
   if (!self) co_return;
-  UpdateSystem::Instance()->AddToList(self);
+  self->updateEntry_ = UpdateSystem::Instance()->Register(self);
   co_await engine::NextFrame{};
   if (!(self = ref.Get())) co_return;
   self->Init();

@@ -11,6 +11,7 @@
 #include "engine/sched/ScopedRoutine.h"
 #include "game/core/IInitial.h"
 #include "game/core/SingletonMono.h"
+#include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ class GameSystem : public SingletonMono<GameSystem>,
 
   std::vector<IInitialObserver*> iniObservers;
   engine::ScopedRoutine startRoutine_;
+  UpdateRegistration updateEntry_;
   bool started_ = false;
 };
 

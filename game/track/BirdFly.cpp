@@ -91,7 +91,7 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   }
   laps = 0;
   SetState(state);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
   NowTrailColor = GameSystem::Instance()->GetTrailColor();
   if (trail) {
     trail->startColor = Common::HexToColor(NowTrailColor);
