@@ -94,7 +94,9 @@ Scheduler::~Scheduler() {
   }
 }
 
-RoutineHandle Scheduler::Start(Async<void> routine) {
+ScopedRoutine Scheduler::Start(Async<void> routine) { return ScopedRoutine(*this, StartDetached(std::move(routine))); }
+
+RoutineHandle Scheduler::StartDetached(Async<void> routine) {
   if (!routine.Valid() || routine.IsDone() || routine.IsFailed()) return {};
   const uint32_t index = AcquireSlot(slots_, freeSlots_);
   Slot& s = slots_[index];

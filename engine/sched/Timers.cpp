@@ -6,7 +6,11 @@
 
 namespace engine {
 
-TimerHandle TimerQueue::After(double seconds, std::function<void()> action, bool unscaled) {
+ScopedTimer TimerQueue::After(double seconds, std::function<void()> action, bool unscaled) {
+  return ScopedTimer(*this, AfterDetached(seconds, std::move(action), unscaled));
+}
+
+TimerHandle TimerQueue::AfterDetached(double seconds, std::function<void()> action, bool unscaled) {
   const uint32_t index = AcquireSlot(slots_, free_);
   Slot& s = slots_[index];
   s.action = std::move(action);

@@ -36,6 +36,9 @@ void PoolSystem::Recover(engine::SceneObject* revover, bool active) {
   if (it != outer.end()) {
     const std::string name = it->second;
     outer.erase(it);
+    // A fresh generation: whatever still refers to the object from its use (a routine
+    // between two waits) finds it gone.
+    revover->BumpGeneration();
     revover->SetParent(&Object(), false);
     pools[name].push_back(revover);
   } else {

@@ -38,24 +38,28 @@ void GameSystem::Awake() {
 
 void GameSystem::OnDestroy() {
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Remove(*this);
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(startRoutine_);
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
   SingletonMono::OnDestroy();
 }
 
-void GameSystem::Start() { startRoutine_ = engine::Engine::Current()->scheduler.Start(StartSequence(this)); }
+void GameSystem::Start() {
+  startRoutine_ = engine::Engine::Current()->scheduler.Start(StartSequence(engine::Ref(*this)));
+}
 
 // One step per frame tick.
-engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
+engine::Async<void> GameSystem::StartSequence(engine::Ref<GameSystem> ref) {
   while (!PreLoadSystem::Preloaded) co_await engine::NextFrame{};
   co_await engine::NextFrame{};
-  UpdateSystem::Instance()->AddToList(self);
+  GameSystem* self = ref.Get();
+  if (!self) co_return;
+  self->updateEntry_ = UpdateSystem::Instance()->Register(self);
   co_await engine::NextFrame{};
+  if (!(self = ref.Get())) co_return;
   self->Init();
   co_await engine::NextFrame{};
   TutorialSystem::Instance().ActiveTipTask();
   TutorialSystem::Instance().ActivePollingTask();
   co_await engine::NextFrame{};
+  if (!(self = ref.Get())) co_return;
   self->NotifyEnd();
   self->started_ = true;
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/platform/Lifecycle.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/core/IInitial.h"
 #include "game/core/SingletonMono.h"
+#include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
 
 namespace engine {
@@ -78,13 +81,14 @@ class GameSystem : public SingletonMono<GameSystem>,
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> StartSequence(GameSystem* self);
+  static engine::Async<void> StartSequence(engine::Ref<GameSystem> self);
   void Init();
   void SaveData();
   void EscapeDo();
 
   std::vector<IInitialObserver*> iniObservers;
-  engine::RoutineHandle startRoutine_;
+  engine::ScopedRoutine startRoutine_;
+  UpdateRegistration updateEntry_;
   bool started_ = false;
 };
 

@@ -19,16 +19,9 @@ void SceneLoaderAsync::Awake() {
   Preloader = Object().GetComponent<PreLoadSystem>();
 }
 
-void SceneLoaderAsync::Start() { boot_ = engine::Engine::Current()->scheduler.Start(BootSequence(this)); }
+void SceneLoaderAsync::Start() { boot_ = engine::Engine::Current()->scheduler.Start(BootSequence(engine::Ref(*this))); }
 
-void SceneLoaderAsync::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) {
-    e->scheduler.Cancel(boot_);
-    e->scheduler.Cancel(sceneLoad_);
-  }
-}
-
-engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
+engine::Async<void> SceneLoaderAsync::BootSequence(engine::Ref<SceneLoaderAsync> ref) {
   engine::Engine& e = *engine::Engine::Current();
   // 1. The frame rate.
   e.SetTargetFrameRate(60);
@@ -44,6 +37,8 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   SettingsSystem::SwitchLanguage();
   ResourceStation::Initialize();
   if (!ResourceStation::CheckCatalog()) co_return;  // the start is given up
+  SceneLoaderAsync* self = ref.Get();
+  if (!self) co_return;
   if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";
   co_await engine::NextFrame{};
   // 5. Local notifications come with the return reminders.
@@ -55,17 +50,21 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   co_await engine::NextFrame{};
   // 7. The game scene and the preload, side by side.
   SettingsSystem::IsLoading = true;
-  self->sceneLoad_ = e.scheduler.Start(SceneLoadSequence(self));
+  if (!(self = ref.Get())) co_return;
+  self->sceneLoad_ = e.scheduler.Start(SceneLoadSequence(ref));
   if (self->Preloader) self->Preloader->Preload();
 }
 
-engine::Async<void> SceneLoaderAsync::SceneLoadSequence(SceneLoaderAsync* self) {
+engine::Async<void> SceneLoaderAsync::SceneLoadSequence(engine::Ref<SceneLoaderAsync> ref) {
   engine::Engine& e = *engine::Engine::Current();
   auto load = e.scenes.LoadSceneAsync(1);
   float p = 0.05f;
+  SceneLoaderAsync* self = ref.Get();
+  if (!self) co_return;
   self->ShowProgress(p);
   while (!load->isDone) {
     co_await engine::NextFrame{};
+    if (!(self = ref.Get())) co_return;
     p += 0.1f;
     self->ShowProgress(p);
   }
@@ -74,6 +73,7 @@ engine::Async<void> SceneLoaderAsync::SceneLoadSequence(SceneLoaderAsync* self) 
     p += 0.01f;
     self->ShowProgress(p);
     co_await engine::NextFrame{};
+    if (!(self = ref.Get())) co_return;
   }
 }
 

@@ -70,7 +70,7 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   }
   laps = 0;
   SetState(state);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
   NowTrailColor = GameSystem::Instance()->GetTrailColor();
   if (trail) {
     trail->startColor = Common::HexToColor(NowTrailColor);
@@ -107,30 +107,26 @@ void BirdFly::OnCD(bool isCD) {
 void BirdFly::MoveOut() {
   // Called back between the goal and the pay: the lap was run, so it is paid now (while
   // the runner still counts for the full-track bonus it ran with).
-  if (goalTimer_.IsPending()) {
-    goalTimer_.Dispose();
+  if (goalTimer_.IsActive()) {
+    goalTimer_.Reset();
     PassGoal();
   }
   BirdFlyStateContext.Reset();
-  ClickSpeedUpHandle.Dispose();
+  ClickSpeedUpHandle.Reset();
   if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
   NowTrailColor.clear();
   if (trail) trail->Clear();
   AnimalRun::MoveOut();
 }
 
-void BirdFly::OnDestroy() {
-  BirdFlyStateContext.End();
-  ClickSpeedUpHandle.Dispose();
-  goalTimer_.Dispose();
-}
+void BirdFly::OnDestroy() { BirdFlyStateContext.End(); }
 
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
   PlayParticle("ParticleSmoke", rootTrans->Position());
   // A tap doubles the speed for a second (a new tap starts the second again); the trail
-  // shows meanwhile, unless the speed-up boost already shows it.
-  ClickSpeedUpHandle.Dispose();
+  // shows meanwhile, unless the speed-up boost already shows it. The timer of an earlier
+  // tap is let go of as this one takes its place.
   ClickSpeedUp = 2;
   if (!speedUpRunning_ && !TrailShown()) ShowTrail(true);
   ClickSpeedUpHandle = Common::Timer(1.0f, [this] {
@@ -149,7 +145,7 @@ void BirdFly::PassGoal() {
   // Fire and forget: the tables are cached, so the lap pays at once.
   (void)PayLap(ID, rootTrans->Position(), ProfitNow());
   // A second later the tutorial may go on (its next step waits for the first lap).
-  (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
+  Common::TimerDetached(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
 }
 
 ProfitFactors BirdFly::ProfitNow() {

@@ -7,6 +7,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Sprite.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
@@ -77,8 +78,8 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void PassGoal();
   static ProfitFactors ProfitNow();
   static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
-  TimerDisposable ClickSpeedUpHandle;
-  TimerDisposable goalTimer_;
+  engine::ScopedTimer ClickSpeedUpHandle;
+  engine::ScopedTimer goalTimer_;
   bool speedUpRunning_ = false;
 };
 

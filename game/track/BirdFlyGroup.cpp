@@ -29,16 +29,16 @@ namespace game {
 
 void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
 
-void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
+void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(engine::Ref(*this))); }
 
-engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
+engine::Async<void> BirdFlyGroup::LoadFont(engine::Ref<BirdFlyGroup> ref) {
   auto font = co_await LoadNumberFont();
-  if (self->LabelRunNow) self->LabelRunNow->style.font = font;
+  BirdFlyGroup* self = ref.Get();
+  if (self && self->LabelRunNow) self->LabelRunNow->style.font = font;
 }
 
 void BirdFlyGroup::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(font_);
 }
 
 bool BirdFlyGroup::IsOnPlace(const engine::BoxCollider2D& collider) const {

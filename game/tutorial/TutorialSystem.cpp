@@ -50,14 +50,6 @@ std::string FeatureTipNames(int tips) {
   return out.empty() ? "None" : out;
 }
 
-TutorialSystem::~TutorialSystem() {
-  if (auto* e = engine::Engine::Current())
-    for (engine::RoutineHandle h : {TrackDemoHandle, MergeDemoHandle, drag2Wheel, dragToSale, countdown_})
-      e->scheduler.Cancel(h);
-  disposable.Dispose();
-  actionDelay_.Dispose();
-}
-
 TutorialSystem::TutorialSystem() {
   for (eFeatureTip t :
        {ClickBuy1st, ClickBuy2nd, DragToMerge1, DragToTrack1, NewBox, OpenBox, DragToMerge2, DragToTrack2})

@@ -42,8 +42,8 @@ class LifecycleTest : public testing_support::EngineFixture {
 TEST_F(LifecycleTest, InTheBackgroundGameTimeStandsStillAndNothingOfTheGameRuns) {
   int timerRan = 0;
   int routineFrames = 0;
-  E().timers.After(0.5, [&] { ++timerRan; });
-  E().scheduler.Start([](int& frames) -> engine::Async<void> {
+  E().timers.AfterDetached(0.5, [&] { ++timerRan; });
+  E().scheduler.StartDetached([](int& frames) -> engine::Async<void> {
     for (;;) {
       ++frames;
       co_await engine::NextFrame{};

@@ -120,16 +120,18 @@ void CanvasBottom::BuyLvMin() {
   if (values.Money() < MinLvCost) return;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   PlayParticle("ParticleBuyEffect", BuyButtonPos());
-  (void)Buy(this, MinLvCost);
+  (void)Buy(engine::Ref(*this), MinLvCost);
 }
 
-engine::Async<void> CanvasBottom::Buy(CanvasBottom* self, BigFloat price) {
+// Fire and forget: the bird is bought even when the bar went meanwhile; only the price
+// shown needs the bar.
+engine::Async<void> CanvasBottom::Buy(engine::Ref<CanvasBottom> self, BigFloat price) {
   BirdCloner* cloner = GameSystem::Cloner();
   if (!cloner) co_return;
   const std::string id = co_await cloner->BuyLvMinBird();
   if (id.empty()) co_return;  // no room: nothing is taken
   TakeBuyWhole(id, price);
-  co_await self->RefreshMinLvCost();
+  if (CanvasBottom* bar = self.Get()) co_await bar->RefreshMinLvCost();
 }
 
 // The bird is on its place: count the buy, take the money and save all three at once. A
@@ -146,18 +148,20 @@ bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
   if (ValueSystem::Instance().Money() < MinLvCost) return false;
   const PlaceGroup* board = GameSystem::Board();
   if (!board || board->Places.size() < 3 || (board->Places[2]->HasBird() && board->Places[1]->HasBird())) return false;
-  (void)TutorialBuy(this, placeIndex);
+  (void)TutorialBuy(engine::Ref(*this), placeIndex);
   return true;
 }
 
-engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex) {
-  const BigFloat price = self->MinLvCost;
+engine::Async<void> CanvasBottom::TutorialBuy(engine::Ref<CanvasBottom> self, int placeIndex) {
+  CanvasBottom* bar = self.Get();
+  if (!bar) co_return;
+  const BigFloat price = bar->MinLvCost;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
-  const std::string id = co_await self->DEFAULT_BUY_BIRD();
+  const std::string id = co_await bar->DEFAULT_BUY_BIRD();
   BirdCloner* cloner = GameSystem::Cloner();
   if (!cloner || !co_await cloner->TutorialCloneBird(id, placeIndex)) co_return;
   TakeBuyWhole(id, price);
-  co_await self->RefreshMinLvCost();
+  if ((bar = self.Get())) co_await bar->RefreshMinLvCost();
 }
 
 void CanvasBottom::Shop() {

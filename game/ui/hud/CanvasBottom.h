@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
 #include "game/core/BigFloat.h"
 #include "game/core/IState.h"
@@ -54,8 +55,8 @@ class CanvasBottom : public engine::Component, public IStateObject, public IMone
   void BuyClick();
   void Shop();
   void SetTutroial();
-  static engine::Async<void> Buy(CanvasBottom* self, BigFloat price);
-  static engine::Async<void> TutorialBuy(CanvasBottom* self, int placeIndex);
+  static engine::Async<void> Buy(engine::Ref<CanvasBottom> self, BigFloat price);
+  static engine::Async<void> TutorialBuy(engine::Ref<CanvasBottom> self, int placeIndex);
   static void TakeBuyWhole(const std::string& id, const BigFloat& price);
 };
 

@@ -48,14 +48,12 @@ engine::Label* NumberLabel(engine::SceneObject& o, float size, std::shared_ptr<c
 
 }  // namespace
 
-void CanvasMain::Start() { fonts_ = engine::Engine::Current()->scheduler.Start(LoadFonts(this)); }
+void CanvasMain::Start() { fonts_ = engine::Engine::Current()->scheduler.Start(LoadFonts(engine::Ref(*this))); }
 
-void CanvasMain::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(fonts_);
-}
-
-engine::Async<void> CanvasMain::LoadFonts(CanvasMain* self) {
+engine::Async<void> CanvasMain::LoadFonts(engine::Ref<CanvasMain> ref) {
   auto font = co_await LoadNumberFont();
+  CanvasMain* self = ref.Get();
+  if (!self) co_return;
   for (engine::Label* l : self->numberLabels) l->style.font = font;
 }
 

@@ -6,7 +6,9 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/ui/IMainHud.h"
 
 namespace engine {
@@ -62,11 +64,10 @@ class CanvasMain : public engine::Component, public IMainHud {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  static engine::Async<void> LoadFonts(CanvasMain* self);
-  engine::RoutineHandle fonts_;
+  static engine::Async<void> LoadFonts(engine::Ref<CanvasMain> self);
+  engine::ScopedRoutine fonts_;
 };
 
 // Builds the HUD canvas (stand-in looks until the art arrives) under parent.

@@ -20,7 +20,6 @@ void CanvasTop::OnDestroy() {
     ValueSystem::Instance().UnRegisterShowMoney(this);
     ValueSystem::Instance().UnRegisterMoneyPer(this);
   }
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(incomeRoutine_);
 }
 
 void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
@@ -28,15 +27,14 @@ void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
 }
 
 void CanvasTop::OnMoneyPerChange(const BigFloat& moneyPer) {
-  auto* e = engine::Engine::Current();
-  e->scheduler.Cancel(incomeRoutine_);
-  incomeRoutine_ = e->scheduler.Start(ShowMoneyPer(this, moneyPer));
+  incomeRoutine_ = engine::Engine::Current()->scheduler.Start(ShowMoneyPer(engine::Ref(*this), moneyPer));
 }
 
 // The unit comes from the text table, which may still be loading.
-engine::Async<void> CanvasTop::ShowMoneyPer(CanvasTop* self, BigFloat moneyPer) {
+engine::Async<void> CanvasTop::ShowMoneyPer(engine::Ref<CanvasTop> ref, BigFloat moneyPer) {
   LocalizationTable* texts = co_await ResourceStation::Instance().LoadJson<LocalizationTable>();
-  if (!self->TextMoneyPer) co_return;
+  CanvasTop* self = ref.Get();
+  if (!self || !self->TextMoneyPer) co_return;
   // The tall screen-ratio classes drop the coin and use a larger size; until the
   // screen-ratio service exists every screen takes the 16:9 form.
   self->TextMoneyPer->text =

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/economy/ValueObservers.h"
 
 namespace engine {
@@ -25,8 +27,8 @@ class CanvasTop : public engine::Component, public IShowMoneyObserver, public IM
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> ShowMoneyPer(CanvasTop* self, BigFloat moneyPer);
-  engine::RoutineHandle incomeRoutine_;
+  static engine::Async<void> ShowMoneyPer(engine::Ref<CanvasTop> self, BigFloat moneyPer);
+  engine::ScopedRoutine incomeRoutine_;  // a newer rate replaces the one still waiting for its text
 };
 
 }  // namespace game

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedList.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/economy/ValueObservers.h"
 
@@ -30,9 +34,9 @@ class CanvasTopLeft : public engine::Component, public ILevelObserver, public IE
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> SetMaxExp(CanvasTopLeft* self, int level);
-  std::vector<TimerDisposable> timers_;
-  engine::RoutineHandle maxExpRoutine_;
+  static engine::Async<void> SetMaxExp(engine::Ref<CanvasTopLeft> self, int level);
+  engine::ScopedList<engine::ScopedTimer> timers_;
+  engine::ScopedRoutine maxExpRoutine_;  // a newer level replaces the one still waiting for its table
 };
 
 }  // namespace game
