@@ -1,5 +1,6 @@
 #include "game/birds/BirdStateContext.h"
 
+#include "engine/core/Assert.h"
 #include "game/birds/Bird.h"
 #include "game/birds/states/BirdStateCheckBird.h"
 #include "game/birds/states/BirdStateCheckBox.h"
@@ -90,6 +91,7 @@ std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* 
 }
 
 void BirdStateContext::Enter(std::unique_ptr<ABirdState> state) {
+  FL_ASSERT(state && state->Bird == Bird);
   // The typed pointer follows the machine: a state that switches again from its start
   // leaves the newer one current.
   ABirdState* entering = state.get();
@@ -99,10 +101,13 @@ void BirdStateContext::Enter(std::unique_ptr<ABirdState> state) {
     Install(std::move(state));
     entering->StateStart();
   });
+  FL_ASSERT(ReportsCurrentState());
 }
 
 void BirdStateContext::SetState(eBirdState state) { Enter(GetBirdState(state)); }
 void BirdStateContext::SetState(eBirdState state, Place* place) { Enter(GetBirdState(state, place)); }
+
+bool BirdStateContext::ReportsCurrentState() const { return State() == current_; }
 
 eBirdState BirdStateContext::GetNowState() const { return current_ ? current_->State() : eBirdState::None; }
 

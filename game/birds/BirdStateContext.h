@@ -33,6 +33,10 @@ class BirdStateContext : public IStateContext {
 
   game::Bird* Bird;
 
+  // The typed pointer is the installed state object, so the value the context reports is
+  // the current state's (checked between frames while checked invariants are on).
+  bool ReportsCurrentState() const;
+
  private:
   void Enter(std::unique_ptr<ABirdState> state);
   ABirdState* current_ = nullptr;

@@ -24,6 +24,10 @@ class BirdClonerStateContext : public IStateContext {
   eBirdClonerState StateNow() const { return current_ ? current_->State() : eBirdClonerState::None; }
   IBirdClonerState* BirdClonerState() const { return current_; }
 
+  // The typed pointer is the installed state object, so the value the context reports is
+  // the current state's (checked between frames while checked invariants are on).
+  bool ReportsCurrentState() const { return State() == current_; }
+
  private:
   class BirdCloner* cloner_;
   IBirdClonerState* current_ = nullptr;

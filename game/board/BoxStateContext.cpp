@@ -1,5 +1,6 @@
 #include "game/board/BoxStateContext.h"
 
+#include "engine/core/Assert.h"
 #include "game/board/states/BoxStateIdle.h"
 #include "game/board/states/BoxStateMoveToPlace.h"
 #include "game/board/states/BoxStateTutorialIdle.h"
@@ -26,6 +27,7 @@ void BoxStateContext::SetState(eBoxState state) {
     Install(std::move(next));
     entering->StateStart();
   });
+  FL_ASSERT(ReportsCurrentState());
 }
 
 void BoxStateContext::OnPointerDown(engine::PointerEventData& e) {

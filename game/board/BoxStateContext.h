@@ -20,6 +20,10 @@ class BoxStateContext : public IStateContext {
 
   game::Box* Box;
 
+  // The typed pointer is the installed state object, so the value the context reports is
+  // the current state's (checked between frames while checked invariants are on).
+  bool ReportsCurrentState() const { return State() == current_; }
+
  private:
   ABoxState* current_ = nullptr;
 };
