@@ -101,6 +101,7 @@ void Engine::Render() { render.Render(); }
 void Engine::EndOfFrame() {
   scenes.FlushDestroyed();
   scheduler.CollectFinished();
+  frameChecks.Run();
 }
 
 }  // namespace engine

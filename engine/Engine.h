@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/FrameChecks.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/MainThreadQueue.h"
@@ -84,6 +85,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   TimerQueue timers;
   Scheduler scheduler;
   UpdateStream updates;
+  FrameChecks frameChecks;  // between frames, while checked invariants are on
   TemplateRegistry templates;
   SceneManager scenes;
 

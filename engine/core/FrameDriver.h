@@ -14,7 +14,9 @@
 //   5. animation         tweens, animators, particles and trails
 //   6. timers            one-shot timers that are due
 //   7. render            draw the frame (nothing is drawn by the null renderer)
-//   8. end of frame      objects destroyed during the frame are removed
+//   8. end of frame      objects destroyed during the frame are removed; then, while
+//                        checked invariants are on, the frame checks validate what
+//                        must hold between frames (engine/core/FrameChecks.h)
 #include "engine/core/FrameClock.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/birds/MergeSteps.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/MusicSystem.h"
@@ -36,6 +37,7 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
 void MergeSteps::CheckNewBirdTip(const std::string& nextID) { TutorialSystem::Instance().CheckNewBirdTip(nextID); }
 
 void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID) {
+  FL_ASSERT(&targetPlace != &placeOld && targetPlace.Bird == &target && placeOld.Bird == &dragged);
   BirdFlyGroup* track = GameSystem::Track();
   const eBirdState targetState = target.GetNowState();
   if (targetState == eBirdState::Running || targetState == eBirdState::TutorialRunning) {

@@ -61,4 +61,20 @@ bool TakesPlace(eBirdState s) {
   }
 }
 
+bool HasRunner(eBirdState s) {
+  switch (s) {
+    case eBirdState::Running:
+    case eBirdState::RunDrag:
+    case eBirdState::RunCheckPlace:
+    case eBirdState::RunCheckBird:
+    case eBirdState::RunMoveToPlace:
+    case eBirdState::TutorialRunning:
+    case eBirdState::TutorialRunDrag:
+    case eBirdState::TutorialRunCheckPlace:
+    case eBirdState::TutorialRunCheckBird:
+    case eBirdState::TutorialRunMoveToPlace: return true;
+    default: return false;
+  }
+}
+
 }  // namespace game

@@ -50,5 +50,8 @@ struct EnumTraits<eBirdState> {
 std::string_view BirdStateName(eBirdState state);
 // The states entered with a target place.
 bool TakesPlace(eBirdState state);
+// The states of a ghost: the bird stays on its place while its runner laps the track.
+// The start of a run has no runner yet, the end of one none any more.
+bool HasRunner(eBirdState state);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/board/BirdClonerStateContext.h"
 
+#include "game/board/BirdCloner.h"
 #include "game/board/states/BirdClonerStateBonus.h"
 #include "game/board/states/BirdClonerStateCloneBox.h"
 #include "game/board/states/BirdClonerStateRandom.h"

@@ -37,7 +37,7 @@ class StateContext : private IStateContext {
   // Makes a fresh state object for a value; nullptr when the value makes no switch.
   using Factory = std::unique_ptr<AState> (*)(Owner& owner, EState state);
 
-  StateContext(Owner* owner, Factory factory) : owner_(owner), factory_(factory) {}
+  StateContext(Owner* owner, Factory factory) : owner_(owner), ownerObject_(owner), factory_(factory) {}
   StateContext(Owner* owner, Factory factory, EState initial) : StateContext(owner, factory) { SetState(initial); }
   ~StateContext() override { End(); }
 
@@ -61,6 +61,13 @@ class StateContext : private IStateContext {
     return s ? s->State() : Neutral;
   }
 
+  // The current state acts on this machine's owner (checked between frames while checked
+  // invariants are on): a state taken over from another object's machine would move it.
+  bool ReportsCurrentState() const {
+    const AState* s = Current();
+    return !s || ActsOnOwner(*s);
+  }
+
   // Hands an event to the current state, which may switch the machine from inside it.
   template <class... Params, class... Args>
   void Send(void (AState::*handler)(Params...), Args&&... args) {
@@ -70,7 +77,9 @@ class StateContext : private IStateContext {
   }
 
  private:
+  bool ActsOnOwner(const AState& s) const { return s.StateObject == ownerObject_; }
   Owner* owner_;
+  const IStateObject* ownerObject_;
   Factory factory_;
 };
 

@@ -14,6 +14,7 @@
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/resources/TableParse.h"
+#include "game/scene/BoardCheck.h"
 #include "game/scene/GameSystem.h"
 #include "game/scene/SceneLoaderAsync.h"
 #include "game/tables/BirdTable.h"
@@ -43,6 +44,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
   root->CreateChild("MusicSystem")->AddComponent<MusicSystem>();
   system->canvasMain = BuildHud(*root);
+  if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;
 }
 
