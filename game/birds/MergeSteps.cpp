@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/analytics/AnalyticsSystem.h"
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
@@ -29,6 +30,8 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
     (void)Common::Timer(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
+    if (const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>())
+      AnalyticsSystem::NewBird(birds->Level(nextID));
     if (IMainHud* hud = GameSystem::Hud()) hud->RefreshMinLvCost();
   }
 }

@@ -12,7 +12,7 @@
 #include "engine/sched/Scheduler.h"
 #include "game/core/Common.h"
 #include "game/core/Singleton.h"
-#include "game/tutorial/eFeatureTip.h"
+#include "game/save/eFeatureTip.h"
 
 namespace engine {
 class Animator;
