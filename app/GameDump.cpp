@@ -65,6 +65,17 @@ void DumpTips(nlohmann::json& out) {
                    {"state", tutorial.FingerState()}};
 }
 
+// The events this run sent, when the engine records them (the headless harness does).
+void DumpAnalytics(nlohmann::json& out) {
+  const engine::Engine* e = engine::Engine::Current();
+  const engine::RecordingAnalytics* record = e ? e->AnalyticsRecord() : nullptr;
+  if (!record) return;
+  nlohmann::json events = nlohmann::json::array();
+  for (const engine::AnalyticsEvent& event : record->Events())
+    events.push_back({{"name", event.name}, {"data", event.data}});
+  out["analytics"] = std::move(events);
+}
+
 }  // namespace
 
 void DumpPlay(nlohmann::json& out) {
@@ -85,6 +96,7 @@ void DumpPlay(nlohmann::json& out) {
     out["birdHave"] = scene ? scene->BirdHave : std::vector<std::string>{};
   }
   DumpTips(out);
+  DumpAnalytics(out);
   if (!system) return;
   out["dragging"] = system->IsDragHouse;
   if (const game::BirdFlyGroup* track = system->birdFlyGroup) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,16 @@ std::unique_ptr<IAudioBackend> OrNullAudio(std::unique_ptr<IAudioBackend> b) {
   if (!b) b = std::make_unique<NullAudioBackend>();
   return b;
 }
+std::unique_ptr<IAnalytics> MakeAnalytics(EngineConfig& config, const std::filesystem::path& dataFolder,
+                                          const IWallClock& clock, RecordingAnalytics*& record) {
+  std::unique_ptr<IAnalytics> sink = std::move(config.analytics);
+  if (!sink && !dataFolder.empty()) sink = std::make_unique<JsonLinesAnalytics>(dataFolder / "analytics.jsonl", clock);
+  if (sink && !config.recordAnalytics) return sink;
+  auto recording = std::make_unique<RecordingAnalytics>(std::move(sink));
+  record = recording.get();
+  return recording;
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -29,6 +40,8 @@ Engine::Engine(EngineConfig config)
       device_(std::move(config.device)),
       dataFolder_(std::move(config.dataFolder)),
       developmentMode_(config.developmentMode),
+      identitySeed_(config.reproducible ? std::optional<uint64_t>(config.seed) : std::nullopt),
+      analytics_(MakeAnalytics(config, dataFolder_, *wallClock_, analyticsRecord_)),
       driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
 }
@@ -48,6 +61,8 @@ SettingsStore& Engine::Settings() {
   }
   return *settings_;
 }
+
+std::string Engine::NewInstallationId() const { return DeviceInfo::NewInstallationId(identitySeed_); }
 
 void Engine::SetScreenSize(Vec2i size) {
   device_.screenSize = size;

@@ -5,6 +5,7 @@
 // routine and load of that run.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimationStage.h"
@@ -22,7 +23,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/IAnalytics.h"
 #include "engine/platform/Lifecycle.h"
+#include "engine/platform/RecordingAnalytics.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -39,9 +42,13 @@ struct EngineConfig {
   uint64_t seed = 1;
   bool deterministicLoads = false;
   bool developmentMode = false;                   // --dev: the game keeps its save slots as plain files
+  bool reproducible = false;                      // --seed: identifiers made this run follow the seed too
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
+  // Default: "analytics.jsonl" in the data folder; without a data folder, a recording only.
+  std::unique_ptr<IAnalytics> analytics;
+  bool recordAnalytics = false;  // keep this run's events for the headless harness
   DeviceInfo device;
 };
 
@@ -63,6 +70,11 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   int TargetFrameRate() const { return targetFrameRate_; }
   IWallClock& WallClock() { return *wallClock_; }
   SettingsStore& Settings();
+  IAnalytics& Analytics() { return *analytics_; }
+  // A new identifier for this installation; a seeded run makes the same one each time.
+  std::string NewInstallationId() const;
+  // The events sent this run, when they are recorded; else null.
+  const RecordingAnalytics* AnalyticsRecord() const { return analyticsRecord_; }
 
  private:
   FontLibrary fontLibrary_;
@@ -107,6 +119,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   DeviceInfo device_;
   std::filesystem::path dataFolder_;
   bool developmentMode_;
+  std::optional<uint64_t> identitySeed_;
+  RecordingAnalytics* analyticsRecord_ = nullptr;
+  std::unique_ptr<IAnalytics> analytics_;  // after the wall clock it stamps events with
   int targetFrameRate_ = 60;
   FrameDriver driver_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/analytics/AnalyticsSystem.h"
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
@@ -30,6 +31,8 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
     Common::TimerDetached(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
+    if (const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>())
+      AnalyticsSystem::NewBird(birds->Level(nextID));
     if (IMainHud* hud = GameSystem::Hud()) hud->RefreshMinLvCost();
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The device settings, one typed property per key of the engine's settings store, and the
 // start-up flag IsLoading. No other code handles these keys.
+#include <string>
+
 #include "game/save/eLanguage.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ class SettingsSystem {
   static void SetIsLoadBackupData(bool value);
   static bool IsRate();
   static void SetIsRate(bool value);
+  // The identifier analytics know this installation by: a random one, made on the first
+  // read and kept under "DeviceId", so it never reveals the machine and lasts across runs.
+  static std::string DeviceId();
   // ZH_TW when nothing (or no language name) is stored.
   static eLanguage NowLanguage();
   static void SetNowLanguage(eLanguage language);

@@ -14,7 +14,7 @@
 #include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/core/Singleton.h"
-#include "game/tutorial/eFeatureTip.h"
+#include "game/save/eFeatureTip.h"
 
 namespace engine {
 class Animator;
