@@ -48,10 +48,12 @@ SettingsStore& Engine::Settings() {
 }
 
 void Engine::SetScreenSize(Vec2i size) {
+  if (size == device_.screenSize) return;
   device_.screenSize = size;
   device_.safeArea = {0, 0, float(size.x), float(size.y)};
   render.SetScreenSize(size);
   if (auto* null = dynamic_cast<NullRenderBackend*>(&render.Backend())) null->SetOutputSize(size);
+  screen.Post(size);
 }
 
 bool Engine::LifecycleEvents() {
@@ -64,6 +66,7 @@ bool Engine::LifecycleEvents() {
 }
 
 void Engine::PlatformEvents() {
+  screen.Dispatch();
   mainThread.Drain();
   assets.Deliver();
   scenes.ProcessLoads();
