@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/sched/Async.h"
 #include "game/core/BigFloat.h"
+#include "game/core/IDpiObserver.h"
 #include "game/economy/ValueObservers.h"
 #include "game/ui/hud/CanvasBottomState.h"
 
@@ -17,7 +18,7 @@ class Label;
 
 namespace game {
 
-class CanvasBottom : public engine::Component, public IMoneyObserver {
+class CanvasBottom : public engine::Component, public IMoneyObserver, public IDpiObserver {
  public:
   engine::Button* ButtonBuyLvMin = nullptr;
   engine::Label* TextLvMinCost = nullptr;
@@ -42,6 +43,7 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   void ActiveButtons();
 
   void OnMoneyChange(const BigFloat& money) override;
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
   void Awake() override;

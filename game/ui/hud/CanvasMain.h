@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/sched/Scheduler.h"
+#include "game/core/IDpiObserver.h"
 #include "game/ui/IMainHud.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class CanvasTop;
 class CanvasTopLeft;
 class CanvasTopRight;
 
-class CanvasMain : public engine::Component, public IMainHud {
+class CanvasMain : public engine::Component, public IMainHud, public IDpiObserver {
  public:
   CanvasTop* canvasTop = nullptr;
   CanvasTopLeft* canvasTopLeft = nullptr;
@@ -59,8 +60,11 @@ class CanvasMain : public engine::Component, public IMainHud {
   void ActiveButtons() override;
   void RefreshMinLvCost() override;
   engine::Vec3 BuyButtonPos() const override;
+  // The canvas takes the shape's reference resolution.
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -8,6 +8,8 @@
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tables/SmallTables.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -16,11 +18,13 @@ void CanvasTopLeft::Awake() {
   values.RegisterLevel(this);
   values.RegisterExp(this);
   values.RegisterShowExp(this);
+  DpiSystem::Instance().Register(this);
 }
 
 void CanvasTopLeft::OnDestroy() {
   for (TimerDisposable& t : timers_) t.Dispose();
   if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(maxExpRoutine_);
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
   if (!ValueSystem::HasInstance()) return;
   ValueSystem& values = ValueSystem::Instance();
   values.UnRegisterLevel(this);
@@ -54,6 +58,12 @@ void CanvasTopLeft::OnExpChange(int) {
   timers_.push_back(Common::Timer(0.45f, [this] {
     if (LevelAnimation) LevelAnimation->Play("LV_Loop");
   }));
+}
+
+// The level text stands on the badge and moves with it.
+void CanvasTopLeft::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ImageLevel, dpiValue.ImageLevelY);
+  SetAnchoredY(SliderExp, dpiValue.SliderExpY);
 }
 
 void CanvasTopLeft::OnShowExpChange(float showExp) {
