@@ -201,6 +201,7 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     engine::Vec2i size;
     ParseScreen(a[0].text, size);
     e.SetScreenSize(size);
+    options_.screen = size;  // a restart finds the screen as it was left
     Frame();
   } else if (n == "screenshot") {
     // A relative path is read against the data folder: a scenario never writes into the
