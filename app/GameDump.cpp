@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
@@ -16,6 +17,7 @@
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
@@ -76,6 +78,14 @@ void DumpAnalytics(nlohmann::json& out) {
   out["analytics"] = std::move(events);
 }
 
+// The screen's shape, and the zoom the game's camera shows (none before the game scene).
+void DumpDpi(nlohmann::json& out) {
+  if (!game::DpiSystem::HasInstance()) return;
+  out["dpi"] = {{"class", game::DpiName(game::DpiSystem::Instance().NowDPI())}};
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  if (system && system->CameraMain) out["dpi"]["cameraSize"] = Round3(system->CameraMain->orthographicSize);
+}
+
 }  // namespace
 
 void DumpPlay(nlohmann::json& out) {
@@ -97,6 +107,7 @@ void DumpPlay(nlohmann::json& out) {
   }
   DumpTips(out);
   DumpAnalytics(out);
+  DumpDpi(out);
   if (!system) return;
   out["dragging"] = system->IsDragHouse;
   if (const game::BirdFlyGroup* track = system->birdFlyGroup) {

@@ -65,10 +65,12 @@ SettingsStore& Engine::Settings() {
 std::string Engine::NewInstallationId() const { return DeviceInfo::NewInstallationId(identitySeed_); }
 
 void Engine::SetScreenSize(Vec2i size) {
+  if (size == device_.screenSize) return;
   device_.screenSize = size;
   device_.safeArea = {0, 0, float(size.x), float(size.y)};
   render.SetScreenSize(size);
   if (auto* null = dynamic_cast<NullRenderBackend*>(&render.Backend())) null->SetOutputSize(size);
+  screen.Post(size);
 }
 
 bool Engine::LifecycleEvents() {
@@ -86,6 +88,7 @@ bool Engine::LifecycleEvents() {
 }
 
 void Engine::PlatformEvents() {
+  screen.Dispatch();
   mainThread.Drain();
   assets.Deliver();
   scenes.ProcessLoads();

@@ -26,6 +26,7 @@
 #include "engine/platform/IAnalytics.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/ScreenEvents.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -60,6 +61,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   Engine& operator=(const Engine&) = delete;
 
   void Tick(double realSeconds) { driver_.Tick(realSeconds); }
+  // The platform's screen took a new size: drawing follows at once, the listeners of
+  // `screen` hear it in the next tick's platform-events stage. The same size again is no
+  // change.
   void SetScreenSize(Vec2i size);
 
   const DeviceInfo& Device() const { return device_; }
@@ -86,6 +90,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   Random random;
   MainThreadQueue mainThread;
   Lifecycle lifecycle;
+  ScreenEvents screen;
   RenderSystem render;
   AudioChannel music;
   AudioChannel sounds;

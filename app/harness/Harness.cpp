@@ -127,6 +127,13 @@ int Harness::RunText(const std::string& text) {
       Report(c, "screenshot needs --render");
       return 2;
     }
+    // The software renderer draws into a surface of the size the run started with.
+    engine::Vec2i size;
+    if (c.name == "screen" && (options_.render || !ParseScreen(c.args[0].text, size))) {
+      Report(c, options_.render ? "screen cannot change the size of a --render run"
+                                : "screen needs WxH (64 to 8192 each), got '" + c.args[0].text + "'");
+      return 2;
+    }
   }
   std::string error;
   dataFolder_ = engine::ResolveDataFolder(options_.dataDir, error);
@@ -196,6 +203,12 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     return Press(c);
   } else if (n == "back") {
     e.input.PushBack();
+    Frame();
+  } else if (n == "screen") {
+    engine::Vec2i size;
+    ParseScreen(a[0].text, size);
+    e.SetScreenSize(size);
+    options_.screen = size;  // a restart finds the screen as it was left
     Frame();
   } else if (n == "screenshot") {
     const std::filesystem::path file = OutputFile(a[0].text);

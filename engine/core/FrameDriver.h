@@ -5,7 +5,8 @@
 //   0. lifecycle         pause, resume, focus and quit from the platform; while the app is
 //                        in the background the frame ends here: game time stands still,
 //                        nothing of the game runs, and a resume is still heard
-//   1. platform events   pointer and key events; main-thread work and finished loads
+//   1. platform events   a new screen size, then main-thread work, finished loads, and
+//                        pointer and key events
 //   2. fixed steps       as many 0.02 s steps as the accumulator owes: fixed-step waiters,
 //                        then trigger contacts
 //   3. update pass       components that start this frame, then the update stream

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/audio/MusicSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/PlaceGroup.h"
@@ -15,6 +16,7 @@
 #include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 
@@ -33,10 +35,12 @@ int GameSystem::NowStage() {
 }
 
 void GameSystem::Awake() {
+  DpiSystem::Instance().Register(this);
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Add(*this);
 }
 
 void GameSystem::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Remove(*this);
   SingletonMono::OnDestroy();
 }
@@ -48,6 +52,7 @@ void GameSystem::Start() {
 // One step per frame tick.
 engine::Async<void> GameSystem::StartSequence(engine::Ref<GameSystem> ref) {
   while (!PreLoadSystem::Preloaded) co_await engine::NextFrame{};
+  DpiSystem::Instance().Init();
   co_await engine::NextFrame{};
   GameSystem* self = ref.Get();
   if (!self) co_return;
@@ -119,6 +124,10 @@ void GameSystem::SaveData() {
   players.SetLeaveStageTime(now);
   players.SetAppVersion(engine::Engine::Current()->Device().appVersion);
   players.Save();
+}
+
+void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
+  if (CameraMain) CameraMain->orthographicSize = dpiValue.CameraSize;
 }
 
 void GameSystem::OnCD(bool isCD) { MusicSystem::Instance()->PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true); }

@@ -8,7 +8,9 @@
 #include "engine/platform/Lifecycle.h"
 #include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/Scheduler.h"
 #include "engine/sched/ScopedRoutine.h"
+#include "game/core/IDpiObserver.h"
 #include "game/core/IInitial.h"
 #include "game/core/SingletonMono.h"
 #include "game/core/UpdateSystem.h"
@@ -30,6 +32,7 @@ class SellGroup;
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
                    public IInitialSubject,
+                   public IDpiObserver,
                    public engine::ILifecycleListener {
  public:
   GameSystem();
@@ -67,6 +70,9 @@ class GameSystem : public SingletonMono<GameSystem>,
 
   // The first playable frame has been reached.
   bool IsStarted() const { return started_; }
+
+  // The camera's zoom follows the screen's shape.
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
   // The speed-up boost's cooldown observer: its brighter tune while it runs.
   void OnCD(bool isCD);

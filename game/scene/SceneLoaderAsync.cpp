@@ -11,6 +11,8 @@
 #include "game/save/SettingsSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiCanvasScaler.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -26,9 +28,13 @@ engine::Async<void> SceneLoaderAsync::BootSequence(engine::Ref<SceneLoaderAsync>
   // 1. The frame rate.
   e.SetTargetFrameRate(60);
   co_await engine::NextFrame{};
-  // 2 and 3. The screen-ratio class and the loading canvas's resolution for it come with
-  // the UI framework; until then the canvas keeps the 1080 x 1920 reference.
+  // 2. The screen's shape, before anything is laid out.
+  DpiSystem::SetDPI();
   co_await engine::NextFrame{};
+  // 3. The loading canvas takes the shape's reference resolution, and follows the
+  // window's shape from now on.
+  if (SceneLoaderAsync* loader = ref.Get(); loader && loader->ScreenScaler)
+    loader->ScreenScaler->Object().AddComponent<DpiCanvasScaler>();
   co_await engine::NextFrame{};
   // 4. The save, the language, the asset service.
   engine::Log::Info("PlayerDataSystem.Instance.Init()");

@@ -25,6 +25,12 @@ TEST(HarnessTest, ExitStatusTellsHeldFailedAndBadScripts) {
   EXPECT_EQ(app::Harness(HeadlessOptions("fail")).RunText("frames 2\nexpect frame == 3\nexpect frame == 2\n"), 1);
   EXPECT_EQ(app::Harness(HeadlessOptions("bad")).RunText("frames 2\nexpect frame\n"), 2);
   EXPECT_EQ(app::Harness(HeadlessOptions("shot")).RunText("screenshot x.png\n"), 2);
+  // A resize takes a size as --screen does; a --render run keeps the size it drew at first.
+  EXPECT_EQ(app::Harness(HeadlessOptions("resize")).RunText("screen 1080x2340\nexpect screen.height == 2340\n"), 0);
+  EXPECT_EQ(app::Harness(HeadlessOptions("tiny")).RunText("screen 10x10\n"), 2);
+  app::Options rendered = HeadlessOptions("resize-render");
+  rendered.render = true;
+  EXPECT_EQ(app::Harness(rendered).RunText("screen 1080x2340\n"), 2);
 }
 
 TEST(HarnessTest, TheVirtualClockAdvancesWithFramesAndJumpsWithClock) {

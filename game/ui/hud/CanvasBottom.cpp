@@ -19,6 +19,8 @@
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/ParticleTemplates.h"
 
 namespace game {
@@ -36,11 +38,19 @@ engine::Vec3 WorldOf(const engine::Button* button) {
 
 }  // namespace
 
-void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
+void CanvasBottom::Awake() {
+  DpiSystem::Instance().Register(this);
+  ValueSystem::Instance().RegisterMoney(this);
+}
 
 void CanvasBottom::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
   CanvasBottomStateContext.End();
+}
+
+void CanvasBottom::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ButtonBuyLvMin, dpiValue.BottomButtonY);
+  SetAnchoredY(ButtonShop, dpiValue.BottomButtonY);
 }
 
 void CanvasBottom::Start() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
 #include "game/core/BigFloat.h"
+#include "game/core/IDpiObserver.h"
 #include "game/core/IState.h"
 #include "game/economy/ValueObservers.h"
 #include "game/ui/hud/CanvasBottomStateContext.h"
@@ -19,7 +20,7 @@ class Label;
 
 namespace game {
 
-class CanvasBottom : public engine::Component, public IStateObject, public IMoneyObserver {
+class CanvasBottom : public engine::Component, public IStateObject, public IMoneyObserver, public IDpiObserver {
  public:
   engine::Button* ButtonBuyLvMin = nullptr;
   engine::Label* TextLvMinCost = nullptr;
@@ -45,6 +46,7 @@ class CanvasBottom : public engine::Component, public IStateObject, public IMone
   void ActiveButtons();
 
   void OnMoneyChange(const BigFloat& money) override;
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
   void Awake() override;

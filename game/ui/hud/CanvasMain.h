@@ -8,7 +8,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/Scheduler.h"
 #include "engine/sched/ScopedRoutine.h"
+#include "game/core/IDpiObserver.h"
 #include "game/ui/IMainHud.h"
 
 namespace engine {
@@ -26,7 +28,7 @@ class CanvasTop;
 class CanvasTopLeft;
 class CanvasTopRight;
 
-class CanvasMain : public engine::Component, public IMainHud {
+class CanvasMain : public engine::Component, public IMainHud, public IDpiObserver {
  public:
   CanvasTop* canvasTop = nullptr;
   CanvasTopLeft* canvasTopLeft = nullptr;
@@ -61,9 +63,13 @@ class CanvasMain : public engine::Component, public IMainHud {
   void ActiveButtons() override;
   void RefreshMinLvCost() override;
   engine::Vec3 BuyButtonPos() const override;
+  // The canvas takes the shape's reference resolution.
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   static engine::Async<void> LoadFonts(engine::Ref<CanvasMain> self);

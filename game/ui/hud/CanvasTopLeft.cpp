@@ -8,6 +8,8 @@
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tables/SmallTables.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -16,9 +18,11 @@ void CanvasTopLeft::Awake() {
   values.RegisterLevel(this);
   values.RegisterExp(this);
   values.RegisterShowExp(this);
+  DpiSystem::Instance().Register(this);
 }
 
 void CanvasTopLeft::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
   if (!ValueSystem::HasInstance()) return;
   ValueSystem& values = ValueSystem::Instance();
   values.UnRegisterLevel(this);
@@ -50,6 +54,12 @@ void CanvasTopLeft::OnExpChange(int) {
   timers_.Add(Common::Timer(0.45f, [this] {
     if (LevelAnimation) LevelAnimation->Play("LV_Loop");
   }));
+}
+
+// The level text stands on the badge and moves with it.
+void CanvasTopLeft::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ImageLevel, dpiValue.ImageLevelY);
+  SetAnchoredY(SliderExp, dpiValue.SliderExpY);
 }
 
 void CanvasTopLeft::OnShowExpChange(float showExp) {

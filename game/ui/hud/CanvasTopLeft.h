@@ -9,6 +9,7 @@
 #include "engine/sched/ScopedRoutine.h"
 #include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
+#include "game/core/IDpiObserver.h"
 #include "game/economy/ValueObservers.h"
 
 namespace engine {
@@ -19,15 +20,21 @@ class Slider;
 
 namespace game {
 
-class CanvasTopLeft : public engine::Component, public ILevelObserver, public IExpObserver, public IShowExpObserver {
+class CanvasTopLeft : public engine::Component,
+                      public ILevelObserver,
+                      public IExpObserver,
+                      public IShowExpObserver,
+                      public IDpiObserver {
  public:
   engine::Label* TextLevel = nullptr;
   engine::Slider* SliderExp = nullptr;
+  engine::SceneObject* ImageLevel = nullptr;   // the level badge
   engine::Animator* LevelAnimation = nullptr;  // the level badge's
 
   void OnLevelChange(int level) override;
   void OnExpChange(int exp) override;
   void OnShowExpChange(float showExp) override;
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
   void Awake() override;
