@@ -125,6 +125,39 @@ TEST(BigFloatWidePathTest, OperationsAtTheEdgeOfTheFixedFormMatchTheWideWay) {
   EXPECT_TRUE((BigFloat(k2To127) - BigFloat(1)).IsFixed());
 }
 
+// The short display reads only the first characters of the text; they are worked out
+// without writing the rest, and must be the rest's first characters all the same.
+TEST(BigFloatWidePathTest, TheHeadOfTheTextIsTheStartOfTheWholeText) {
+  std::vector<std::string> values;
+  std::string power = "1";
+  for (int digits = 1; digits <= 39; ++digits, power += '0') {
+    values.push_back(power);
+    values.push_back(std::string(size_t(digits), '9'));
+    values.push_back(power.substr(0, power.size() - 1) + "1");
+  }
+  BigFloat two(1);
+  for (int bits = 0; bits < 127; ++bits, two = two * BigFloat(2)) {
+    values.push_back(two.ToString());
+    values.push_back((two - BigFloat(1)).ToString());
+  }
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 2000; ++i) {
+    std::string digits(1, char('1' + random() % 9));
+    const size_t length = 1 + random() % 38;
+    while (digits.size() < length) digits += char('0' + random() % 10);
+    values.push_back(digits);
+  }
+  for (const std::string& digits : values)
+    for (const std::string& text : {digits, digits == "0" ? digits : "-" + digits}) {
+      const BigFloat value(text);
+      for (size_t capacity = 0; capacity <= 8; ++capacity) {
+        char head[8] = {};
+        ASSERT_EQ(value.ToChars(head, capacity), text.size()) << text;
+        ASSERT_EQ(std::string(head, std::min(capacity, text.size())), text.substr(0, capacity)) << text;
+      }
+    }
+}
+
 TEST(BigFloatWidePathTest, DivisionByZeroGivesZeroAndLogsEitherWay) {
   engine::LogCapture capture;
   EXPECT_EQ(BigFloat(5) / BigFloat(0), BigFloat(0));
