@@ -210,14 +210,14 @@ struct BigFloat::Gmp {
     if (mpz_sizeinbase(z, 10) + 2 > kStackDigits) {
       char* text = mpz_get_str(nullptr, 10, z);
       const size_t length = std::strlen(text);
-      std::memcpy(out, text, std::min(length, capacity));
+      std::copy_n(text, std::min(length, capacity), out);
       FreeGmpText(text);
       return length;
     }
     char text[kStackDigits];
     mpz_get_str(text, 10, z);
     const size_t length = std::strlen(text);
-    std::memcpy(out, text, std::min(length, capacity));
+    std::copy_n(text, std::min(length, capacity), out);
     return length;
   }
 };
@@ -360,7 +360,7 @@ size_t BigFloat::ToChars(char* out, size_t capacity) const {
   if (!wide_ && s_.fixed.IsWhole()) return s_.fixed.WholeDigits(out, capacity);
   if (wide_ && IsWhole()) return Gmp::WholeChars(mpq_numref(Gmp::Q(*this)), out, capacity);
   const std::string text = ToString();
-  std::memcpy(out, text.data(), std::min(text.size(), capacity));
+  std::copy_n(text.data(), std::min(text.size(), capacity), out);
   return text.size();
 }
 

@@ -345,7 +345,7 @@ size_t FixedRational::WholeDigits(char* out, size_t capacity) const {
     if (count > 0) WriteDigits(LeadingDigits(m, digits, count), out + capacity, count);
     return length;
   }
-  char text[48];
+  char text[48] = {};
   if (sign) text[0] = '-';
   if (Fits64(m)) {
     WriteDigits(static_cast<uint64_t>(m), text + length, digits);
