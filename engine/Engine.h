@@ -22,6 +22,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Lifecycle.h"
+#include "engine/platform/PhoneServices.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -41,6 +42,8 @@ struct EngineConfig {
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
+  std::unique_ptr<IUrlOpener> urlOpener;          // default: records only (headless)
+  std::unique_ptr<IShareSheet> shareSheet;        // default: records only (headless)
   DeviceInfo device;
 };
 
@@ -72,6 +75,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   Random random;
   MainThreadQueue mainThread;
   Lifecycle lifecycle;
+  PhoneServices phone;
   RenderSystem render;
   AudioChannel music;
   AudioChannel sounds;
