@@ -1,6 +1,8 @@
 #pragma once
 // The device settings, one typed property per key of the engine's settings store, and the
 // start-up flag IsLoading. No other code handles these keys.
+#include <string>
+
 #include "game/save/eLanguage.h"
 
 namespace engine {
@@ -22,6 +24,11 @@ class SettingsSystem {
   // ZH_TW when nothing (or no language name) is stored.
   static eLanguage NowLanguage();
   static void SetNowLanguage(eLanguage language);
+
+  // The game's package identifier, which names its page in the app store; a stored
+  // "StorePackage" overrides the game's own.
+  static constexpr const char* kStorePackage = "com.featherloop.game";
+  static std::string StorePackage();
 
   // The language follows the device: set from the system language at every start.
   static void SwitchLanguage();

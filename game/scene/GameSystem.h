@@ -82,6 +82,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   void Init();
   void SaveData();
   void EscapeDo();
+  static engine::Async<void> ShowQuit();
 
   std::vector<IInitialObserver*> iniObservers;
   engine::RoutineHandle startRoutine_;

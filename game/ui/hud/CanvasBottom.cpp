@@ -20,8 +20,10 @@
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/ParticleTemplates.h"
+#include "game/ui/UIStation.h"
 #include "game/ui/hud/MainBtmNormalState.h"
 #include "game/ui/hud/MainBtmTutorialState.h"
+#include "game/ui/popups/PopupNoSpace.h"
 
 namespace game {
 
@@ -111,8 +113,7 @@ void CanvasBottom::BuyClick() {
   if (GameSystem::IsHolding()) return;
   const PlaceGroup* board = GameSystem::Board();
   if (board && board->IsFull()) {
-    // The no-space popup arrives with the popups; until then the request is written down.
-    engine::Log::Info("popup NoSpace requested");
+    if (UIStation* station = UIStation::Instance()) station->AddToLine(eUI::NoSpace, {PopupNoSpace::PopShow, {}});
     return;
   }
   if (CanvasBottomState) CanvasBottomState->Buying();
