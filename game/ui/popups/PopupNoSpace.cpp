@@ -38,7 +38,7 @@ std::unique_ptr<engine::SceneObject> BuildPopupNoSpace() {
   popup->group = group;
   kit::RibbonTitle(*group, "NoSpace_Title", 640);
   kit::Picture(*group, "ImageBoardFull", "IconBoardFull", {0, 120}, {380, 300});
-  kit::Text(*group, "TextMessage", "NoSpace_Message", {0, -200}, {760, 220}, 44);
+  kit::Text(*group, "TextMessage", "NoSpace_Message", {0, -170}, {760, 240}, 44);
   popup->ButtonX = kit::CloseButton(*group, "ButtonX");
   return root;
 }
