@@ -6,10 +6,16 @@
 
 #include "../support/EngineFixture.h"
 #include "app/CommandLine.h"
+#include "app/GameInstance.h"
 #include "app/harness/Harness.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/scene/GameSystem.h"
+#include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupLoading.h"
 
 namespace {
+
+using game::eUI;
 
 app::Options FromTheMergeChain(const std::string& name) {
   app::Options o;
@@ -54,6 +60,32 @@ TEST(PopupFlowTest, LeavingFromTheQuitQuestionSavesAndEndsTheRun) {
       EXPECT_EQ(after, before) << c.name;
     }
   }
+}
+
+// The loading overlay waits for an ad: the back key neither closes it nor asks to quit.
+TEST(PopupFlowTest, TheLoadingOverlayIgnoresTheBackKey) {
+  app::InstanceSetup setup;
+  setup.options = FromTheMergeChain("loading-back");
+  setup.catalog = testing_support::BuiltCatalog();
+  setup.dataFolder = setup.options.dataDir;
+  app::GameInstance game(std::move(setup));
+  engine::Engine& e = game.Engine();
+  for (int i = 0; i < 600 && !(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()); ++i)
+    e.Tick(1.0 / 60);
+  engine::Async<game::PopupLoading*> loading = game::UIStation::Canvas<game::PopupLoading>();
+  ASSERT_TRUE(loading.IsDone());
+  loading.Value()->Show();
+  for (int i = 0; i < 3; ++i) {
+    e.input.PushBack();
+    e.Tick(1.0 / 60);
+  }
+  EXPECT_TRUE(game::UIStation::IsOpen(eUI::Loading));
+  EXPECT_FALSE(game::UIStation::IsOpen(eUI::Quit));
+  game::UIStation::Hide(eUI::Loading);
+  EXPECT_FALSE(game::UIStation::IsOpen(eUI::Loading));
+  e.input.PushBack();
+  e.Tick(1.0 / 60);
+  EXPECT_TRUE(game::UIStation::IsOpen(eUI::Quit));
 }
 
 }  // namespace

@@ -236,6 +236,21 @@ TEST_F(PopupQueueTest, APopupLoadedOnceIsKeptAndMovesBetweenTheCanvasAndTheHolde
   EXPECT_EQ(first->Object().Parent(), &station->enableCanvas->Object());
 }
 
+TEST_F(PopupQueueTest, FindNamesWhatIsMissing) {
+  Start();
+  Run("s:Shop");
+  engine::SceneObject& popup = station->collection.at(eUI::Shop)->Object();
+  EXPECT_EQ(UIStation::Find<game::GUIBase>(&station->Object(), "PopupShop"), station->collection.at(eUI::Shop));
+  const engine::SceneObject* noObject = nullptr;
+  const engine::RectTransform* noRect = nullptr;
+  log.Clear();
+  EXPECT_EQ(UIStation::Find<engine::RectTransform>(noObject, "Group"), nullptr);
+  EXPECT_EQ(UIStation::Find<engine::RectTransform>(noRect, "Group"), nullptr);
+  EXPECT_EQ(UIStation::Find<engine::RectTransform>(&popup, "Group/ButtonX"), nullptr);
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Find<RectTransform> root is null",
+                                                    "Find<RectTransform> rect is null", "Group/ButtonX is null"}));
+}
+
 // The scale-in follows the curve asset; without a readable one it is even, with one error.
 struct CurveCase {
   const char* name;
