@@ -24,7 +24,7 @@ constexpr OptionInfo kOptions[] = {
     {"--dev", nullptr, "development mode: save slots as plain files"},
     {"--seed", "N", "seed of every random draw (default: from the clock)"},
     {"--now", "TIME", "start the virtual wall clock at an ISO 8601 time with offset (default: real now)"},
-    {"--screen", "WxH", "screen size in pixels (default 1080x1920)"},
+    {"--screen", "WxH", "screen size in pixels (default 1080x1920); its shape decides the layout"},
     {"--lang", "CODE", "system language as a locale code (en_US, zh_TW, zh_CN, ja_JP)"},
     {"--dump", "FILE", "write the state dump when the run ends"},
     {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
@@ -33,6 +33,8 @@ constexpr OptionInfo kOptions[] = {
     {"--version", nullptr, "show the name and version and exit"},
     {"--help", nullptr, "show this help and exit", "-h"},
 };
+
+}  // namespace
 
 bool ParseScreen(const std::string& text, engine::Vec2i& out) {
   const size_t x = text.find('x');
@@ -46,8 +48,6 @@ bool ParseScreen(const std::string& text, engine::Vec2i& out) {
   out = {w, h};
   return true;
 }
-
-}  // namespace
 
 std::string VersionText() { return std::string(FEATHERLOOP_NAME) + " " + FEATHERLOOP_VERSION + "\n"; }
 

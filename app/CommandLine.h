@@ -43,6 +43,8 @@ std::vector<std::string> DeclaredOptions(std::string_view scenarioText);
 // input): the command line's own come last, so they win.
 ParseResult ParseCommandLineWithScript(const std::vector<std::string>& args);
 std::string HelpText();
+// "1080x1920" (each side 64 to 8192 pixels), as --screen and the scenario's screen take it.
+bool ParseScreen(const std::string& text, engine::Vec2i& out);
 // The name and version the build was given ("Featherloop 0.1.0").
 std::string VersionText();
 

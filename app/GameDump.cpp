@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
@@ -16,6 +17,7 @@
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
@@ -49,9 +51,10 @@ void DumpTips(nlohmann::json& out) {
   if (!game::TutorialSystem::HasInstance()) return;
   const game::TutorialSystem& tutorial = game::TutorialSystem::Instance();
   nlohmann::json tips = nlohmann::json::array();
-  for (int bit = 1; bit <= game::Sale; bit <<= 1)
-    if (tutorial.featureTip & bit) {
-      const std::string name = game::FeatureTipNames(bit);
+  // Every bit of the set, so a tip added to the flags is listed without a bound to move.
+  for (unsigned bit = 1; bit != 0; bit <<= 1)
+    if (static_cast<unsigned>(tutorial.featureTip) & bit) {
+      const std::string name = game::FeatureTipNames(static_cast<int>(bit));
       if (name != "None") tips.push_back(name);
     }
   out["tips"] = std::move(tips);
@@ -62,6 +65,25 @@ void DumpTips(nlohmann::json& out) {
                    {"x", Round3(at.x)},
                    {"y", Round3(at.y)},
                    {"state", tutorial.FingerState()}};
+}
+
+// The events this run sent, when the engine records them (the headless harness does).
+void DumpAnalytics(nlohmann::json& out) {
+  const engine::Engine* e = engine::Engine::Current();
+  const engine::RecordingAnalytics* record = e ? e->AnalyticsRecord() : nullptr;
+  if (!record) return;
+  nlohmann::json events = nlohmann::json::array();
+  for (const engine::AnalyticsEvent& event : record->Events())
+    events.push_back({{"name", event.name}, {"data", event.data}});
+  out["analytics"] = std::move(events);
+}
+
+// The screen's shape, and the zoom the game's camera shows (none before the game scene).
+void DumpDpi(nlohmann::json& out) {
+  if (!game::DpiSystem::HasInstance()) return;
+  out["dpi"] = {{"class", game::DpiName(game::DpiSystem::Instance().NowDPI())}};
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  if (system && system->CameraMain) out["dpi"]["cameraSize"] = Round3(system->CameraMain->orthographicSize);
 }
 
 }  // namespace
@@ -84,6 +106,8 @@ void DumpPlay(nlohmann::json& out) {
     out["birdHave"] = scene ? scene->BirdHave : std::vector<std::string>{};
   }
   DumpTips(out);
+  DumpAnalytics(out);
+  DumpDpi(out);
   if (!system) return;
   out["dragging"] = system->IsDragHouse;
   if (const game::BirdFlyGroup* track = system->birdFlyGroup) {

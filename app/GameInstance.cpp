@@ -19,8 +19,11 @@ GameInstance::GameInstance(InstanceSetup setup) {
   config.dataFolder = setup.dataFolder;
   config.seed =
       setup.options.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  config.reproducible = setup.options.seed.has_value();
   config.deterministicLoads = setup.options.headless;
   config.developmentMode = setup.options.dev;
+  // The harness dumps the events of its run; they still reach the file in the data folder.
+  config.recordAnalytics = setup.options.headless;
   config.wallClock = std::move(setup.clock);
   config.renderBackend = std::move(setup.renderer);
   config.audioBackend = std::move(setup.audio);

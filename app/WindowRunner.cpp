@@ -36,6 +36,13 @@ engine::Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, int x, int y) 
   return {float(x) * float(out.x) / float(ww), float(y) * float(out.y) / float(wh)};
 }
 
+// The game lays itself out for the window's new shape. Some desktops report a minimised
+// window as one of no size: there is nothing to lay out then, and the size it comes back
+// with is reported again.
+void ResizeScreen(engine::Engine& e, engine::Vec2i size) {
+  if (size.x > 0 && size.y > 0) e.SetScreenSize(size);
+}
+
 // The reason the game gave up its start, in a message box over the window; on a video
 // driver without a screen (dummy, offscreen) the log line on stderr has to do.
 void ShowStartFailure(SDL_Window* window, const std::string& reason) {
@@ -107,7 +114,7 @@ int RunWindow(const Options& options) {
           if (ev.window.event == SDL_WINDOWEVENT_RESTORED) e.lifecycle.Post(engine::LifecycleEvent::Resume);
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.lifecycle.Post(engine::LifecycleEvent::FocusGained);
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.lifecycle.Post(engine::LifecycleEvent::FocusLost);
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.SetScreenSize(OutputSize(renderer));
+          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ResizeScreen(e, OutputSize(renderer));
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,6 +1,6 @@
 // The engine's frame path: the update loop's pass, a whole frame of a busy scene, the
-// sound mix of a pile-up (the audio thread's block and the frame's starts), and
-// translucent birds drawn by the software renderer.
+// sound mix of a pile-up (the audio thread's block and the frame's starts), translucent
+// birds drawn by the software renderer, and the layout of a wrapped Japanese text.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/storage/Files.h"
 #include "game/core/UpdateSystem.h"
 
 namespace {
@@ -138,6 +140,35 @@ void BM_SoftwareFrameTenBirds(benchmark::State& state) {
       benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_SoftwareFrameTenBirds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A reminder text in Japanese wrapped at eight characters with the line-breaking rules:
+// laid out anew each time (argument 0: what a changed text costs), or handed the same
+// text again, as every frame does (argument 1: nothing is laid out or allocated).
+void BM_TextLayoutJapaneseWrapped(benchmark::State& state) {
+  auto e = MakeEngine();
+  auto file = engine::ReadWholeFile(std::filesystem::path(FEATHERLOOP_DEFAULT_CATALOG) / "EngineTest/EngineCJK.ttc");
+  if (!file) return state.SkipWithError("no CJK font in the catalog");
+  engine::TextStyle style;
+  style.font = std::make_shared<engine::FontAsset>(
+      "EngineCJK.ttc", std::make_shared<std::vector<unsigned char>>(file->begin(), file->end()), 0);
+  style.size = 40;
+  style.maxWidth = 8 * style.size;
+  const std::string texts[] = {"同じ鳥が2羽、もっとめずらしい鳥への合体を待っています。",
+                               "会いたいな！あと数回の合体でめずらしい鳥に出会えます。"};
+  engine::TextLayout layout;
+  layout.Update(texts[0], style, e->render.Backend());
+  const bool same = state.range(0) == 1;
+  size_t n = 0;
+  const uint64_t before = bench::Allocations();
+  for (auto _ : state) {
+    layout.Update(texts[same ? 0 : ++n % 2], style, e->render.Backend());
+    benchmark::DoNotOptimize(layout.LineCount());
+  }
+  state.counters["allocs_per_update"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
+  state.counters["lines"] = double(layout.LineCount());
+}
+BENCHMARK(BM_TextLayoutJapaneseWrapped)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

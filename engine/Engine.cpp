@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,16 @@ std::unique_ptr<IAudioBackend> OrNullAudio(std::unique_ptr<IAudioBackend> b) {
   if (!b) b = std::make_unique<NullAudioBackend>();
   return b;
 }
+std::unique_ptr<IAnalytics> MakeAnalytics(EngineConfig& config, const std::filesystem::path& dataFolder,
+                                          const IWallClock& clock, RecordingAnalytics*& record) {
+  std::unique_ptr<IAnalytics> sink = std::move(config.analytics);
+  if (!sink && !dataFolder.empty()) sink = std::make_unique<JsonLinesAnalytics>(dataFolder / "analytics.jsonl", clock);
+  if (sink && !config.recordAnalytics) return sink;
+  auto recording = std::make_unique<RecordingAnalytics>(std::move(sink));
+  record = recording.get();
+  return recording;
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -30,6 +41,8 @@ Engine::Engine(EngineConfig config)
       device_(std::move(config.device)),
       dataFolder_(std::move(config.dataFolder)),
       developmentMode_(config.developmentMode),
+      identitySeed_(config.reproducible ? std::optional<uint64_t>(config.seed) : std::nullopt),
+      analytics_(MakeAnalytics(config, dataFolder_, *wallClock_, analyticsRecord_)),
       driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
 }
@@ -50,15 +63,24 @@ SettingsStore& Engine::Settings() {
   return *settings_;
 }
 
+std::string Engine::NewInstallationId() const { return DeviceInfo::NewInstallationId(identitySeed_); }
+
 void Engine::SetScreenSize(Vec2i size) {
+  if (size == device_.screenSize) return;
   device_.screenSize = size;
   device_.safeArea = {0, 0, float(size.x), float(size.y)};
   render.SetScreenSize(size);
   if (auto* null = dynamic_cast<NullRenderBackend*>(&render.Backend())) null->SetOutputSize(size);
+  screen.Post(size);
 }
 
 bool Engine::LifecycleEvents() {
   lifecycle.Dispatch();
+  // The sound stands still with the game's time, and goes on where it was on resume.
+  if (audioPaused_ != lifecycle.IsPaused()) {
+    audioPaused_ = lifecycle.IsPaused();
+    audioBackend_->SetPaused(audioPaused_);
+  }
   if (!lifecycle.IsPaused()) return true;
   // A phone in the background gets no touches. Main-thread work and finished loads wait
   // for the resume: they would run game code.
@@ -67,6 +89,7 @@ bool Engine::LifecycleEvents() {
 }
 
 void Engine::PlatformEvents() {
+  screen.Dispatch();
   mainThread.Drain();
   assets.Deliver();
   scenes.ProcessLoads();
@@ -100,6 +123,7 @@ void Engine::Render() {
 void Engine::EndOfFrame() {
   scenes.FlushDestroyed();
   scheduler.CollectFinished();
+  frameChecks.Run();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // routine and load of that run.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimationStage.h"
@@ -12,6 +13,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/FrameChecks.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/MainThreadQueue.h"
@@ -21,8 +23,11 @@
 #include "engine/input/EventSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/IAnalytics.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/PhoneServices.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/ScreenEvents.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -39,11 +44,15 @@ struct EngineConfig {
   uint64_t seed = 1;
   bool deterministicLoads = false;
   bool developmentMode = false;                   // --dev: the game keeps its save slots as plain files
+  bool reproducible = false;                      // --seed: identifiers made this run follow the seed too
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
   std::unique_ptr<IUrlOpener> urlOpener;          // default: records only (headless)
   std::unique_ptr<IShareSheet> shareSheet;        // default: records only (headless)
+  // Default: "analytics.jsonl" in the data folder; without a data folder, a recording only.
+  std::unique_ptr<IAnalytics> analytics;
+  bool recordAnalytics = false;  // keep this run's events for the headless harness
   DeviceInfo device;
 };
 
@@ -55,6 +64,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   Engine& operator=(const Engine&) = delete;
 
   void Tick(double realSeconds) { driver_.Tick(realSeconds); }
+  // The platform's screen took a new size: drawing follows at once, the listeners of
+  // `screen` hear it in the next tick's platform-events stage. The same size again is no
+  // change.
   void SetScreenSize(Vec2i size);
 
   const DeviceInfo& Device() const { return device_; }
@@ -65,10 +77,16 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   int TargetFrameRate() const { return targetFrameRate_; }
   IWallClock& WallClock() { return *wallClock_; }
   SettingsStore& Settings();
+  IAnalytics& Analytics() { return *analytics_; }
+  // A new identifier for this installation; a seeded run makes the same one each time.
+  std::string NewInstallationId() const;
+  // The events sent this run, when they are recorded; else null.
+  const RecordingAnalytics* AnalyticsRecord() const { return analyticsRecord_; }
 
  private:
   FontLibrary fontLibrary_;
   std::unique_ptr<IAudioBackend> audioBackend_;  // before the channels that play on it
+  bool audioPaused_ = false;
 
  public:
   FrameClock clock;
@@ -76,6 +94,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   MainThreadQueue mainThread;
   Lifecycle lifecycle;
   PhoneServices phone;
+  ScreenEvents screen;
   RenderSystem render;
   AudioChannel music;
   AudioChannel sounds;
@@ -87,6 +106,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   TimerQueue timers;
   Scheduler scheduler;
   UpdateStream updates;
+  FrameChecks frameChecks;  // between frames, while checked invariants are on
   TemplateRegistry templates;
   SceneManager scenes;
 
@@ -108,6 +128,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   DeviceInfo device_;
   std::filesystem::path dataFolder_;
   bool developmentMode_;
+  std::optional<uint64_t> identitySeed_;
+  RecordingAnalytics* analyticsRecord_ = nullptr;
+  std::unique_ptr<IAnalytics> analytics_;  // after the wall clock it stamps events with
   int targetFrameRate_ = 60;
   FrameDriver driver_;
 };

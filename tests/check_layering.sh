@@ -8,8 +8,8 @@ fi
 if grep -rnE '#include +"app/' "$root/game"; then
   echo "game/ must not include app/ headers"; status=1
 fi
-if grep -rnE '#include +[<"](SDL|sqlite3|cairo)' "$root/game"; then
-  echo "game/ must use engine/ interfaces, not SDL, SQLite or cairo headers"; status=1
+if grep -rnE '#include +[<"](SDL|sqlite3|cairo|linebreak|wordbreak)' "$root/game"; then
+  echo "game/ must use engine/ interfaces, not SDL, SQLite, cairo or line-break headers"; status=1
 fi
 if grep -rnE '#include +[<"]gmp' "$root/game" | grep -v '^'"$root"'/game/core/BigFloat.cpp:'; then
   echo "GMP stays behind BigFloat: only game/core/BigFloat.cpp may include it"; status=1

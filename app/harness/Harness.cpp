@@ -74,6 +74,13 @@ nlohmann::json Harness::Dump() {
   return d;
 }
 
+// A relative path is read against the data folder: a scenario never writes into the
+// folder it was started from (the project's own, often).
+std::filesystem::path Harness::OutputFile(const std::string& text) const {
+  std::filesystem::path file = text;
+  return file.is_relative() ? dataFolder_ / file : file;
+}
+
 bool Harness::WriteDump(const std::string& path) {
   std::string error;
   if (!engine::WriteFileAtomic(path, Dump().dump(2) + "\n", error)) {
@@ -119,6 +126,13 @@ int Harness::RunText(const std::string& text) {
   for (const ScenarioCommand& c : parse.commands) {
     if (c.name == "screenshot" && !options_.render) {
       Report(c, "screenshot needs --render");
+      return 2;
+    }
+    // The software renderer draws into a surface of the size the run started with.
+    engine::Vec2i size;
+    if (c.name == "screen" && (options_.render || !ParseScreen(c.args[0].text, size))) {
+      Report(c, options_.render ? "screen cannot change the size of a --render run"
+                                : "screen needs WxH (64 to 8192 each), got '" + c.args[0].text + "'");
       return 2;
     }
   }
@@ -196,11 +210,14 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
   } else if (n == "back") {
     e.input.PushBack();
     Frame();
+  } else if (n == "screen") {
+    engine::Vec2i size;
+    ParseScreen(a[0].text, size);
+    e.SetScreenSize(size);
+    options_.screen = size;  // a restart finds the screen as it was left
+    Frame();
   } else if (n == "screenshot") {
-    // A relative path is read against the data folder: a scenario never writes into the
-    // folder it was started from (the project's own, often).
-    std::filesystem::path file = a[0].text;
-    if (file.is_relative()) file = dataFolder_ / file;
+    const std::filesystem::path file = OutputFile(a[0].text);
     engine::PixelImage image;
     std::string error;
     if (!e.render.Capture(image) || !engine::SavePng(image, file.string(), error)) {
@@ -208,7 +225,7 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
       return Outcome::Error;
     }
   } else if (n == "dump") {
-    if (!WriteDump(a[0].text)) return Outcome::Error;
+    if (!WriteDump(OutputFile(a[0].text).string())) return Outcome::Error;
   } else if (n == "expect") {
     return Expect(c, a[0], a[1], a[2]);
   } else if (n == "log") {

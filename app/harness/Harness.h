@@ -49,6 +49,7 @@ class Harness {
   Outcome Press(const ScenarioCommand& c);
   bool ToScreen(float x, float y, engine::Vec2& out);
   bool WriteDump(const std::string& path);
+  std::filesystem::path OutputFile(const std::string& text) const;
   void Report(const ScenarioCommand& c, const std::string& message);
 
   Options options_;

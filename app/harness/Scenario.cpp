@@ -32,6 +32,7 @@ const std::vector<CommandSpec>& ScenarioCommands() {
       {"tap_box", "n", "tap the box on place I"},
       {"press", "w", "tap the tappable UI object of that name, or of a path of names A/B (B inside A)"},
       {"back", "", "the back key"},
+      {"screen", "w", "the screen takes the size WxH, as a resized window or a turned phone (not with --render)"},
       {"screenshot", "w", "write the current frame as a PNG (needs --render)"},
       {"dump", "w", "write the state dump now"},
       {"expect", "p o v", "check the state now"},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -44,10 +45,12 @@ void DraggableFeather::OnEndDrag(engine::PointerEventData&) {
 
 namespace {
 
-engine::Async<void> LoadFonts(TestSceneController* scene) {
+engine::Async<void> LoadFonts(engine::Ref<TestSceneController> ref) {
   engine::Engine& e = *engine::Engine::Current();
   auto latin = co_await e.assets.LoadFont("EngineTest/EngineLatin.ttf");
   auto cjk = co_await e.assets.LoadFont("EngineTest/EngineCJK.ttc", 0);
+  TestSceneController* scene = ref.Get();
+  if (!scene) co_return;
   for (engine::Label* l : {scene->title, scene->counter, scene->buttonText}) l->style.font = latin;
   scene->cjk->style.font = cjk;
   scene->fontsLoaded = true;
@@ -57,18 +60,14 @@ engine::Async<void> LoadFonts(TestSceneController* scene) {
 
 void TestSceneController::Start() {
   engine::Engine& e = *engine::Engine::Current();
-  // The routine captures the controller, so the controller stops it when it goes.
-  loading_ = e.scheduler.Start(LoadFonts(this));
+  // The controller owns the routine: it stops when the controller goes.
+  loading_ = e.scheduler.Start(LoadFonts(engine::Ref(*this)));
   if (slider) {
     slider->onValueChanged = [this](float v) {
       if (feather) feather->SetLocalScale({v, v, 1});
     };
     slider->SetValue(1, false);
   }
-}
-
-void TestSceneController::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(loading_);
 }
 
 // --- Pictures ----------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 
 namespace engine {
 class Label;
@@ -56,10 +56,9 @@ class TestSceneController : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  engine::RoutineHandle loading_;
+  engine::ScopedRoutine loading_;
 };
 
 // Pictures drawn in code for the test scene (the game's own art comes from the asset

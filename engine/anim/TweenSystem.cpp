@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/SlotAllocator.h"
 #include "engine/render/ColorTarget.h"
 
@@ -60,12 +61,14 @@ TweenSystem::TweenSystem(Random& random) : random_(random) {}
 TweenSystem::Slot* TweenSystem::Get(const Tween& t) {
   if (t.slot_ >= slots_.size()) return nullptr;
   Slot& s = slots_[t.slot_];
+  FL_ASSERT(t.generation_ <= s.generation);  // generations only grow
   return s.inUse && s.generation == t.generation_ ? &s : nullptr;
 }
 
 Tween TweenSystem::Make(Kind kind, SceneObject* target, float duration) {
   const uint32_t index = AcquireSlot(slots_, free_);
   Slot& s = slots_[index];
+  FL_ASSERT_MSG(!s.inUse, "tween slot " + std::to_string(index) + " handed out while its tween runs");
   const uint32_t generation = s.generation;
   s = Slot{};
   s.generation = generation;

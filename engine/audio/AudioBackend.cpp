@@ -78,6 +78,8 @@ SdlMixerBackend::SdlMixerBackend() : alive_(std::make_shared<bool>(true)), mixer
   open_ = true;
 }
 
+void SdlMixerBackend::SetPaused(bool paused) { mixer_->SetPaused(paused); }
+
 SdlMixerBackend::~SdlMixerBackend() {
   *alive_ = false;
   if (open_) {

@@ -30,6 +30,8 @@ class IAudioBackend {
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
   virtual bool IsPlaying(int voice) const = 0;
+  // Silence while the app is in the background; every voice goes on where it was.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 class NullAudioBackend final : public IAudioBackend {
@@ -45,9 +47,12 @@ class NullAudioBackend final : public IAudioBackend {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool IsPaused() const { return paused_; }
   const std::vector<Played>& History() const { return history_; }
 
  private:
+  bool paused_ = false;
   std::vector<Played> history_;
   std::vector<int> looping_;
 };
@@ -67,6 +72,7 @@ class SdlMixerBackend final : public IAudioBackend {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  void SetPaused(bool paused) override;
 
  private:
   bool open_ = false;

@@ -87,8 +87,22 @@ int SoftMixer::PlayingCount() const {
   return int(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
+void SoftMixer::SetPaused(bool paused) {
+  std::lock_guard guard(lock_);
+  paused_ = paused;
+}
+
+bool SoftMixer::IsPaused() const {
+  std::lock_guard guard(lock_);
+  return paused_;
+}
+
 void SoftMixer::Mix(int16_t* out, size_t frames) {
   std::lock_guard guard(lock_);
+  if (paused_) {
+    std::fill_n(out, frames * 2, int16_t(0));
+    return;
+  }
   for (size_t done = 0; done < frames; done += kBlockFrames)
     MixBlock(out + 2 * done, std::min(kBlockFrames, frames - done));
 }

@@ -46,6 +46,11 @@ class SoftMixer {
   void StopClip(const int16_t* samples);
   int PlayingCount() const;
 
+  // While paused the output is silence and every voice keeps its place, so the sound
+  // goes on from where it stopped (the app in the background).
+  void SetPaused(bool paused);
+  bool IsPaused() const;
+
   // Fills frames of interleaved stereo output (the audio thread's call).
   void Mix(int16_t* out, size_t frames);
 
@@ -68,6 +73,7 @@ class SoftMixer {
   mutable std::mutex lock_;
   std::array<Voice, kVoices> voices_{};
   uint64_t starts_ = 0;
+  bool paused_ = false;
   size_t restartFrames_;
   PeakLimiter limiter_;
   std::vector<float> block_;  // kBlockFrames stereo frames, made once

@@ -5,7 +5,8 @@
 //   0. lifecycle         pause, resume, focus and quit from the platform; while the app is
 //                        in the background the frame ends here: game time stands still,
 //                        nothing of the game runs, and a resume is still heard
-//   1. platform events   pointer and key events; main-thread work and finished loads
+//   1. platform events   a new screen size, then main-thread work, finished loads, and
+//                        pointer and key events
 //   2. fixed steps       as many 0.02 s steps as the accumulator owes: fixed-step waiters,
 //                        then trigger contacts
 //   3. update pass       components that start this frame, then the update stream
@@ -15,7 +16,9 @@
 //   6. timers            one-shot timers that are due
 //   7. render            draw the frame (nothing is drawn by the null renderer), then write
 //                        a screen capture the game asked for
-//   8. end of frame      objects destroyed during the frame are removed
+//   8. end of frame      objects destroyed during the frame are removed; then, while
+//                        checked invariants are on, the frame checks validate what
+//                        must hold between frames (engine/core/FrameChecks.h)
 #include "engine/core/FrameClock.h"
 
 namespace engine {

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 
+#include "engine/core/Random.h"
 #include "engine/core/Sha256.h"
 #include "engine/storage/Files.h"
 
@@ -40,6 +43,33 @@ std::string DeviceInfo::SystemLanguage() {
 std::string DeviceInfo::HashDeviceId(std::string_view machineId) {
   // The salt keeps the id from matching the machine id other programs may report.
   return Sha256Hex(std::string("featherloop-device:") + std::string(machineId));
+}
+
+std::string DeviceInfo::NewInstallationId(std::optional<uint64_t> seed) {
+  unsigned char bytes[16];
+  if (seed) {
+    Random draws(*seed ^ 0x1D5EEDull);  // not the game's own sequence
+    for (size_t i = 0; i < sizeof bytes; i += 8) {
+      const uint64_t v = draws.NextU64();
+      for (size_t k = 0; k < 8; ++k) bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
+    }
+  } else {
+    std::random_device entropy;
+    for (size_t i = 0; i < sizeof bytes; i += 4) {
+      const unsigned v = entropy();
+      for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
+    }
+  }
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // the RFC 4122 variant
+  std::string out;
+  char hex[3];
+  for (size_t i = 0; i < sizeof bytes; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    out += hex;
+  }
+  return out;
 }
 
 DeviceInfo DeviceInfo::Detect(Vec2i screen) {

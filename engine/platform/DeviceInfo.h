@@ -1,5 +1,7 @@
 #pragma once
 // Facts about the device the game runs on.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -23,6 +25,9 @@ struct DeviceInfo {
   static std::string SystemLanguage();
   static std::string LanguageFromEnvironment();
   static std::string HashDeviceId(std::string_view machineId);
+  // A new random identifier for an installation ("8-4-4-4-12" hex digits, a version 4
+  // UUID), unrelated to the machine: from the system's entropy, or from `seed` when given.
+  static std::string NewInstallationId(std::optional<uint64_t> seed = std::nullopt);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/RichText.h"
 
 namespace engine {
@@ -33,11 +34,6 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
   return cp;
 }
 
-bool IsWrapAnywhere(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
 namespace {
 
 struct Token {
@@ -48,7 +44,7 @@ struct Token {
   bool space = false;
   bool newline = false;
   int sprite = -1;
-  bool glued = false;  // continues the word before it in another font: no line break here
+  bool breakBefore = false;  // a line may begin here (never inside a word that changes font)
 };
 
 std::string CodePointName(char32_t c, std::string_view bytes) {
@@ -70,20 +66,33 @@ FontAsset* FontForCharacter(FontAsset* font, char32_t c, std::string_view bytes)
   return font;
 }
 
+// Inline sprites take part in line breaking as the object replacement character.
+constexpr std::string_view kObjectReplacement = "\xEF\xBF\xBC";
+
 void Tokenize(const std::vector<RichSpan>& spans, FontAsset* font, std::vector<Token>& out) {
+  // The break opportunities come from the whole text: a rule may reach across spans.
+  std::string whole;
+  std::vector<size_t> spanStart;
+  for (const RichSpan& span : spans) {
+    spanStart.push_back(whole.size());
+    whole += span.sprite >= 0 ? kObjectReplacement : std::string_view(span.text);
+  }
+  LineBreaks breaks;
+  breaks.Find(whole);
   for (int si = 0; si < static_cast<int>(spans.size()); ++si) {
     const RichSpan& span = spans[size_t(si)];
+    const size_t offset = spanStart[size_t(si)];
     if (span.sprite >= 0) {
-      out.push_back({"", si, font, 0, false, false, span.sprite});
+      out.push_back({"", si, font, 0, false, false, span.sprite, breaks.AllowedBefore(offset)});
       continue;
     }
+    // A word runs from one break opportunity to the next, in one font.
     std::string word;
     FontAsset* wordFont = font;
-    bool glued = false;
+    bool wordBreaks = false;
     const auto endWord = [&] {
-      if (!word.empty()) out.push_back({word, si, wordFont, 0, false, false, -1, glued});
+      if (!word.empty()) out.push_back({word, si, wordFont, 0, false, false, -1, wordBreaks});
       word.clear();
-      glued = false;
     };
     const std::string& t = span.text;
     for (size_t i = 0; i < t.size();) {
@@ -96,14 +105,11 @@ void Tokenize(const std::vector<RichSpan>& spans, FontAsset* font, std::vector<T
       } else if (cp == ' ') {
         endWord();
         out.push_back({" ", si, font, 0, true});
-      } else if (FontAsset* f = FontForCharacter(font, cp, bytes); IsWrapAnywhere(cp)) {
-        endWord();
-        out.push_back({std::string(bytes), si, f});
       } else {
-        if (!word.empty() && f != wordFont) {
-          endWord();
-          glued = true;
-        }
+        FontAsset* f = FontForCharacter(font, cp, bytes);
+        const bool canBreak = breaks.AllowedBefore(offset + start);
+        if (canBreak || f != wordFont) endWord();
+        if (word.empty()) wordBreaks = canBreak;
         wordFont = f;
         word += bytes;
       }
@@ -150,8 +156,16 @@ void TextLayout::Update(std::string_view text, const TextStyle& style, IRenderBa
   Build(backend);
 }
 
+std::string TextLayout::LineText(int line) const {
+  std::string out;
+  if (line < 0 || size_t(line) + 1 >= lineFirstPiece_.size()) return out;
+  for (size_t k = lineFirstPiece_[size_t(line)]; k < lineFirstPiece_[size_t(line) + 1]; ++k) out += pieces_[k].text;
+  return out;
+}
+
 void TextLayout::Build(IRenderBackend& backend) {
   pieces_.clear();
+  lineFirstPiece_.clear();
   size_ = {};
   lines_ = 0;
   FontAsset* font = style_.font.get();
@@ -168,21 +182,22 @@ void TextLayout::Build(IRenderBackend& backend) {
       t.width = Measure(FaceFor(t.font, span.size), t.text);
   }
 
-  // Greedy line breaking.
+  // Greedy line breaking: a line that would grow too wide breaks at its last break
+  // opportunity; a word wider than the line stays whole.
   struct Line {
     size_t begin, end;
     float width, ascent, height;
   };
   std::vector<Line> lines;
   size_t begin = 0;
-  float width = 0;
+  float width = 0;  // of the tokens from begin
   const auto close = [&](size_t end) {
     // Trailing spaces do not count towards the width of a line.
     size_t last = end;
-    float w = width;
-    while (last > begin && tokens[last - 1].space) w -= tokens[--last].width;
-    float ascent = 0, height = 0;
+    while (last > begin && tokens[last - 1].space) --last;
+    float w = 0, ascent = 0, height = 0;
     for (size_t k = begin; k < end; ++k) {
+      if (k < last) w += tokens[k].width;
       const float size = spans[size_t(tokens[k].span)].size;
       TTF_Font* face = FaceFor(tokens[k].font, size);
       ascent = std::max(ascent, face ? float(TTF_FontAscent(face)) : size * 0.8f);
@@ -203,21 +218,26 @@ void TextLayout::Build(IRenderBackend& backend) {
       width = 0;
       continue;
     }
-    if (style_.maxWidth > 0 && width + t.width > style_.maxWidth && i > begin && !t.space && !t.glued) {
-      close(i);
-      begin = i;
-      width = 0;
-    }
     if (t.space && i == begin && !lines.empty()) {  // no leading space after a wrap
       begin = i + 1;
       continue;
+    }
+    if (style_.maxWidth > 0 && width + t.width > style_.maxWidth && i > begin && !t.space) {
+      size_t at = i;
+      while (at > begin && !tokens[at].breakBefore) --at;
+      if (at > begin) {
+        close(at);
+        begin = at;
+        width = 0;
+        for (size_t k = at; k < i; ++k) width += tokens[k].width;
+      }
     }
     width += t.width;
   }
   close(tokens.size());
 
   float y = 0;
-  std::vector<size_t> firstPiece;
+  std::vector<size_t>& firstPiece = lineFirstPiece_;
   for (const Line& line : lines) {
     size_.x = std::max(size_.x, line.width);
     firstPiece.push_back(pieces_.size());

@@ -1,7 +1,8 @@
 #pragma once
-// Lays out a (rich) text: words wrap at spaces, Chinese and Japanese characters wrap
-// anywhere, "\n" breaks a line. Characters the style's font lacks are drawn with its
-// fallback fonts; one that no font has is reported once. Units are the text's own pixels
+// Lays out a (rich) text: lines break where the Unicode line-breaking rules allow
+// (LineBreaks: Latin at spaces, Chinese and Japanese between characters but never before
+// a closing mark or after an opening one), "\n" breaks a line. Characters the style's
+// font lacks are drawn with its fallback fonts; one that no font has is reported once. Units are the text's own pixels
 // (the font size is in them); y runs down from the top of the block. Rasterizes each run
 // of one style and font into a texture when the backend wants pixels. The result is kept
 // until the text changes.
@@ -51,6 +52,8 @@ class TextLayout {
   const std::vector<TextPiece>& Pieces() const { return pieces_; }
   Vec2 Size() const { return size_; }
   int LineCount() const { return lines_; }
+  // What line `line` (from 0) says, its runs joined; inline sprites say nothing.
+  std::string LineText(int line) const;
 
  private:
   void Build(IRenderBackend& backend);
@@ -60,12 +63,12 @@ class TextLayout {
   int fontVersion_ = 0;
   bool built_ = false;
   std::vector<TextPiece> pieces_;
+  std::vector<size_t> lineFirstPiece_;  // one entry a line, then the end of the last
   Vec2 size_;
   int lines_ = 0;
 };
 
 // Decodes one UTF-8 code point at text[i], advancing i; invalid bytes give U+FFFD.
 char32_t NextCodePoint(std::string_view text, size_t& i);
-bool IsWrapAnywhere(char32_t c);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -66,6 +67,8 @@ SceneObject::~SceneObject() {
 
 SceneObject* SceneObject::Resolve(ObjectRef ref) {
   auto it = Registry().find(ref.id);
+  // Ids never repeat and generations only grow: a reference ahead of its object is forged.
+  FL_ASSERT(it == Registry().end() || ref.generation <= it->second->generation_);
   if (it == Registry().end() || it->second->generation_ != ref.generation || it->second->pendingDestroy_)
     return nullptr;
   return it->second;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/SlotAllocator.h"
 
@@ -94,10 +95,13 @@ Scheduler::~Scheduler() {
   }
 }
 
-RoutineHandle Scheduler::Start(Async<void> routine) {
+ScopedRoutine Scheduler::Start(Async<void> routine) { return ScopedRoutine(*this, StartDetached(std::move(routine))); }
+
+RoutineHandle Scheduler::StartDetached(Async<void> routine) {
   if (!routine.Valid() || routine.IsDone() || routine.IsFailed()) return {};
   const uint32_t index = AcquireSlot(slots_, freeSlots_);
   Slot& s = slots_[index];
+  FL_ASSERT_MSG(!s.inUse, "routine slot " + std::to_string(index) + " handed out while its routine still runs");
   s.inUse = true;
   s.ended = false;
   s.task = std::move(routine);
@@ -113,6 +117,8 @@ void Scheduler::Cancel(RoutineHandle h) {
 }
 
 bool Scheduler::IsRunning(RoutineHandle h) const {
+  // Generations only grow: a handle ahead of its slot was never given out by this table.
+  FL_ASSERT(!h.Valid() || h.slot >= slots_.size() || h.generation <= slots_[h.slot].generation);
   return h.Valid() && h.slot < slots_.size() && slots_[h.slot].inUse && slots_[h.slot].generation == h.generation &&
          !slots_[h.slot].ended;
 }

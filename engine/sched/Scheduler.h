@@ -1,6 +1,7 @@
 #pragma once
 // Frame-stepped routines and the waits they use. A routine is an Async<void> handed to
-// Start; its handle (slot + generation) can cancel it and tells whether it still runs.
+// Start, which returns its owner (a ScopedRoutine: the routine stops when the owner lets
+// go); StartDetached runs one that nobody owns, which ends by itself or with the scheduler.
 //
 //   co_await NextFrame{};            resumes in the routines stage of the next tick
 //   co_await WaitSeconds{1.5f};      game (scaled) time
@@ -16,18 +17,14 @@
 #include "engine/core/CurrentInstance.h"
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/TrackedInstance.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/RoutineHandle.h"
+#include "engine/sched/ScopedRoutine.h"
 
 namespace engine {
 
-struct RoutineHandle {
-  uint32_t slot = UINT32_MAX;
-  uint32_t generation = 0;
-  bool Valid() const { return slot != UINT32_MAX; }
-  bool operator==(const RoutineHandle&) const = default;
-};
-
-class Scheduler : public CurrentInstance<Scheduler> {
+class Scheduler : public CurrentInstance<Scheduler>, public TrackedInstance<Scheduler> {
  public:
   explicit Scheduler(const FrameClock& clock);
   ~Scheduler();
@@ -36,10 +33,15 @@ class Scheduler : public CurrentInstance<Scheduler> {
 
   // The scheduler of the running engine (the last one constructed that still lives).
 
-  RoutineHandle Start(Async<void> routine);
+  // The routine runs until it ends or its owner, the handle returned, lets go of it.
+  [[nodiscard]] ScopedRoutine Start(Async<void> routine);
+  // A routine nobody owns (fire and forget): it ends by itself, or with the scheduler. The
+  // handle only tells whether it still runs.
+  RoutineHandle StartDetached(Async<void> routine);
   // Stops the routine at its next suspension; it is never resumed again.
   void Cancel(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;
+  bool IsLive(RoutineHandle handle) const { return IsRunning(handle); }
   size_t RunningCount() const;
 
   // Frame stages.

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/SlotAllocator.h"
 
 namespace engine {
 
-TimerHandle TimerQueue::After(double seconds, std::function<void()> action, bool unscaled) {
+ScopedTimer TimerQueue::After(double seconds, std::function<void()> action, bool unscaled) {
+  return ScopedTimer(*this, AfterDetached(seconds, std::move(action), unscaled));
+}
+
+TimerHandle TimerQueue::AfterDetached(double seconds, std::function<void()> action, bool unscaled) {
   const uint32_t index = AcquireSlot(slots_, free_);
   Slot& s = slots_[index];
+  FL_ASSERT_MSG(!s.pending, "timer slot " + std::to_string(index) + " handed out while its timer is pending");
   s.action = std::move(action);
   s.due = (unscaled ? clock_.UnscaledTime() : clock_.Time()) + seconds;
   s.order = nextOrder_++;
@@ -27,6 +33,8 @@ void TimerQueue::Cancel(TimerHandle h) {
 }
 
 bool TimerQueue::IsPending(TimerHandle h) const {
+  // Generations only grow: a handle ahead of its slot was never given out by this queue.
+  FL_ASSERT(!h.Valid() || h.slot >= slots_.size() || h.generation <= slots_[h.slot].generation);
   return h.Valid() && h.slot < slots_.size() && slots_[h.slot].pending && slots_[h.slot].generation == h.generation;
 }
 

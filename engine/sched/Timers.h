@@ -1,27 +1,30 @@
 #pragma once
 // One-shot timers: run an action once, on the main thread, after a delay of game time
-// (or of unscaled time). The handle cancels it; a stale handle does nothing.
+// (or of unscaled time). After returns the timer's owner (a ScopedTimer: the timer is
+// cancelled when the owner lets go); AfterDetached makes one nobody owns. A stale handle
+// does nothing.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/TrackedInstance.h"
+#include "engine/sched/ScopedTimer.h"
+#include "engine/sched/TimerHandle.h"
 
 namespace engine {
 
-struct TimerHandle {
-  uint32_t slot = UINT32_MAX;
-  uint32_t generation = 0;
-  bool Valid() const { return slot != UINT32_MAX; }
-};
-
-class TimerQueue {
+class TimerQueue : public TrackedInstance<TimerQueue> {
  public:
   explicit TimerQueue(const FrameClock& clock) : clock_(clock) {}
 
-  TimerHandle After(double seconds, std::function<void()> action, bool unscaled = false);
+  // The action runs once after `seconds`, unless its owner, the handle returned, lets go first.
+  [[nodiscard]] ScopedTimer After(double seconds, std::function<void()> action, bool unscaled = false);
+  // A timer nobody owns: its action must reach only what outlives it.
+  TimerHandle AfterDetached(double seconds, std::function<void()> action, bool unscaled = false);
   void Cancel(TimerHandle handle);
   bool IsPending(TimerHandle handle) const;
+  bool IsLive(TimerHandle handle) const { return IsPending(handle); }
   size_t PendingCount() const;
 
   // Runs the timers that are due, earliest first (ties in the order they were made).

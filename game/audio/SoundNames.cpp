@@ -9,8 +9,9 @@ const char* SoundFileName(SoundName sound) {
       "None",     "AddMoney",  "AdsFinish", "BoxDrop",   "ButtonYes", "ButtonNo",    "BonusCoins", "BonusShow",
       "Fuse",     "BirdDrag1", "BirdDrag2", "BirdDrag3", "BirdDrag4", "BirdDrag5",   "LevelUp",    "NewItem",
       "NewBird1", "NewBird2",  "Offline",   "OpenBox",   "Rate",      "ShopMoneyBuy"};
+  static_assert(std::size(names) == EnumCount<SoundName>, "one file name per sound");
   const int i = int(sound);
-  return i >= 0 && i < int(std::size(names)) ? names[i] : "None";
+  return IsEnumValue<SoundName>(i) ? names[i] : "None";
 }
 
 const char* BGMFileName(BGMName bgm) {
@@ -23,8 +24,9 @@ const char* BGMFileName(BGMName bgm) {
 
 const char* BirdSoundName(eBirdSound kind) {
   static constexpr const char* names[] = {"None", "Chicken", "Duck", "Eagle", "Parrot", "Small", "Middle", "Owl"};
+  static_assert(std::size(names) == EnumCount<eBirdSound>, "one name per bird-call kind");
   const int i = int(kind);
-  return i >= 0 && i < int(std::size(names)) ? names[i] : "None";
+  return IsEnumValue<eBirdSound>(i) ? names[i] : "None";
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The names of the sounds: effects, music tracks and the bird-call kinds of the bird
 // table. Each name is also the clip's file name.
+#include "game/core/EnumTraits.h"
+
 namespace game {
 
 enum class SoundName : int {
@@ -27,10 +29,18 @@ enum class SoundName : int {
   Rate = 20,
   ShopMoneyBuy = 21,
 };
+template <>
+struct EnumTraits<SoundName> {
+  static constexpr SoundName Last = SoundName::ShopMoneyBuy;
+};
 
 enum class BGMName : int { None = 0, Common = 1, SpeedUp = 2 };
 
 enum class eBirdSound : int { None = 0, Chicken = 1, Duck = 2, Eagle = 3, Parrot = 4, Small = 5, Middle = 6, Owl = 7 };
+template <>
+struct EnumTraits<eBirdSound> {
+  static constexpr eBirdSound Last = eBirdSound::Owl;
+};
 
 const char* SoundFileName(SoundName sound);
 const char* BGMFileName(BGMName bgm);

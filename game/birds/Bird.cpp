@@ -52,9 +52,13 @@ void RecordOwned(const std::string& id) {
 
 void Bird::Awake() { BirdStateContext = std::make_unique<game::BirdStateContext>(this); }
 
+// What the current state started (a flight home, a fuse, the held look) stops with the
+// bird, while the scene around it still stands.
 void Bird::OnDestroy() {
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
+  if (BirdStateContext) BirdStateContext->End();
 }
+
+void Bird::JoinUpdates() { updateEntry_ = UpdateSystem::Instance()->Register(this); }
 
 void Bird::UpdateDo() { BirdStateContext->StateUpdate(); }
 
@@ -64,7 +68,7 @@ void Bird::SetData(const std::string& id, bool isRun) {
   if (Place) Place->SetBird(this, true);
   SetSprite(id);
   SetState(isRun ? eBirdState::RecoverRun : eBirdState::Idle);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 void Bird::TutorialSetData(const std::string& id, bool isRun) {
@@ -74,7 +78,7 @@ void Bird::TutorialSetData(const std::string& id, bool isRun) {
   SetSprite(id);
   visual->SetPosition(BuyButtonPosition());
   SetState(isRun ? eBirdState::TutorialRecoverRun : eBirdState::TutorialMoveToPlace);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 // The move tween reads its start on its first step, after the visual has been put at the
@@ -85,7 +89,7 @@ void Bird::SetDataBuyMin(const std::string& id) {
   SetSprite(id);
   SetState(eBirdState::MoveToPlace);
   visual->SetPosition(BuyButtonPosition());
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
 }
 
 void Bird::SetSprite(const std::string& id) {
@@ -158,8 +162,12 @@ bool Bird::IsOverlapTrigger(const engine::BoxCollider2D& collider) const {
   return Common::MathColliderPoint(*hitArea).Overlaps(Common::MathColliderPoint(collider));
 }
 
+// The machine goes back to its neutral state, so whatever the last state started (a flight
+// home that would land the pooled bird in Idle) is stopped, and a bird handed out again
+// never begins in its previous life's state.
 void Bird::MoveOut() {
-  UpdateSystem::Instance()->RemoveFormList(this);
+  updateEntry_.Reset();
+  BirdStateContext->Reset();
   PoolSystem::Instance()->Recover(&Object());
 }
 

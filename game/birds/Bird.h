@@ -13,6 +13,7 @@
 #include "game/birds/BirdStateContext.h"
 #include "game/birds/eBirdState.h"
 #include "game/core/IState.h"
+#include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ class Bird : public engine::Component,
 
  private:
   void LoadLook(const std::string& id);
+  void JoinUpdates();
+  UpdateRegistration updateEntry_;  // from the data being set until the bird leaves the board
 };
 
 // The "Bird" template (stand-in looks).

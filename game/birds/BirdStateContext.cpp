@@ -38,10 +38,11 @@
 
 namespace game {
 
-BirdStateContext::BirdStateContext(game::Bird* bird) : Bird(bird) { Enter(std::make_unique<game::BirdState>(bird)); }
+BirdStateContext::BirdStateContext(game::Bird* bird)
+    : StateContext(bird, &BirdStateContext::NewBirdState, eBirdState::None), Bird(bird) {}
 
-std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
-  game::Bird* b = Bird;
+std::unique_ptr<ABirdState> BirdStateContext::NewBirdState(game::Bird& bird, eBirdState s) {
+  game::Bird* b = &bird;
   if (TakesPlace(s)) return std::make_unique<game::BirdState>(b);
   switch (s) {
     case eBirdState::Idle: return std::make_unique<BirdStateIdle>(b);
@@ -72,7 +73,7 @@ std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s) {
   }
 }
 
-std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* place) {
+std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* place) const {
   game::Bird* b = Bird;
   if (!TakesPlace(s) || !place) return std::make_unique<game::BirdState>(b);
   switch (s) {
@@ -89,39 +90,12 @@ std::unique_ptr<ABirdState> BirdStateContext::GetBirdState(eBirdState s, Place* 
   }
 }
 
-void BirdStateContext::Enter(std::unique_ptr<ABirdState> state) {
-  // The typed pointer follows the machine: a state that switches again from its start
-  // leaves the newer one current.
-  ABirdState* entering = state.get();
-  Step([&] {
-    if (current_) current_->StateEnd();
-    current_ = entering;
-    Install(std::move(state));
-    entering->StateStart();
-  });
-}
-
-void BirdStateContext::SetState(eBirdState state) { Enter(GetBirdState(state)); }
 void BirdStateContext::SetState(eBirdState state, Place* place) { Enter(GetBirdState(state, place)); }
-
-eBirdState BirdStateContext::GetNowState() const { return current_ ? current_->State() : eBirdState::None; }
 
 // Pointer events after a press always restart the tutorial's idle countdown.
 void BirdStateContext::OnPointerDown(engine::PointerEventData& e) {
-  Step([&] { current_->OnPointerDown(e); });
+  Send(&ABirdState::OnPointerDown, e);
   TutorialSystem::Instance().DisposeDragTip();
-}
-void BirdStateContext::OnBeginDrag(engine::PointerEventData& e) {
-  Step([&] { current_->OnBeginDrag(e); });
-}
-void BirdStateContext::OnDrag(engine::PointerEventData& e) {
-  Step([&] { current_->OnDrag(e); });
-}
-void BirdStateContext::OnEndDrag(engine::PointerEventData& e) {
-  Step([&] { current_->OnEndDrag(e); });
-}
-void BirdStateContext::OnPointerUp(engine::PointerEventData& e) {
-  Step([&] { current_->OnPointerUp(e); });
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/birds/MergeSteps.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/analytics/AnalyticsSystem.h"
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
@@ -26,9 +28,11 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
     // The popup queue arrives with the popups; until then the request is written down and
     // the popup counts as closed half a second later, which lets the tutorial go on.
     engine::Log::Info("popup NewBird requested for " + nextID);
-    (void)Common::Timer(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
+    Common::TimerDetached(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
+    if (const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>())
+      AnalyticsSystem::NewBird(birds->Level(nextID));
     if (IMainHud* hud = GameSystem::Hud()) hud->RefreshMinLvCost();
   }
 }
@@ -36,6 +40,7 @@ void MergeSteps::CheckNewBird(const std::string& nextID) {
 void MergeSteps::CheckNewBirdTip(const std::string& nextID) { TutorialSystem::Instance().CheckNewBirdTip(nextID); }
 
 void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID) {
+  FL_ASSERT(&targetPlace != &placeOld && targetPlace.Bird == &target && placeOld.Bird == &dragged);
   BirdFlyGroup* track = GameSystem::Track();
   const eBirdState targetState = target.GetNowState();
   if (targetState == eBirdState::Running || targetState == eBirdState::TutorialRunning) {
@@ -55,38 +60,45 @@ void MergeSteps::TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place
   PlayerDataSystem::Instance().SetPlaceStateForBird(targetPlace.PlaceID, nextID, false, true);
 }
 
-engine::RoutineHandle MergeSteps::StartFuse(Bird* bird, const std::string& nextID, eBirdState nextState, float f) {
-  return engine::Engine::Current()->scheduler.Start(RunMerge(bird, nextID, nextState, f));
+engine::ScopedRoutine MergeSteps::StartFuse(Bird& bird, const std::string& nextID, eBirdState nextState, float f) {
+  return engine::Engine::Current()->scheduler.Start(RunMerge(engine::Ref(bird), nextID, nextState, f));
 }
-
-// The fuse ends the merging state itself in its last step; stopping it from there is
-// harmless.
-void MergeSteps::StopFuse(engine::RoutineHandle fuse) { engine::Engine::Current()->scheduler.Cancel(fuse); }
 
 std::string MergeSteps::NextOf(const std::string& id) {
   const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>();
   return birds ? birds->Next(id) : std::string();
 }
 
-engine::Async<void> MergeSteps::RunMerge(Bird* bird, std::string nextID, eBirdState nextState, float f) {
+namespace {
+engine::SceneObject& LeftCopy(Bird& bird) { return bird.leftCopy->Object(); }
+engine::SceneObject& RightCopy(Bird& bird) { return bird.rightCopy->Object(); }
+}  // namespace
+
+// The fuse's last step ends the merging state, which owns the fuse: stopping it from
+// there is harmless, the step runs to its end.
+engine::Async<void> MergeSteps::RunMerge(engine::Ref<Bird> ref, std::string nextID, eBirdState nextState, float f) {
   engine::TweenSystem& tweens = engine::Engine::Current()->tweens;
-  engine::SceneObject& left = bird->leftCopy->Object();
-  engine::SceneObject& right = bird->rightCopy->Object();
+  Bird* bird = ref.Get();
+  if (!bird) co_return;
   bird->Object().SetLocalPosition({0, 0, 0});
   bird->Object().SetLocalScale(Common::BirdScale);
   bird->visual->SetLocalPosition({0, 0, 0});
   bird->RecoverAnimate();
   bird->ChangeSpriteAlpha(1);
   co_await engine::NextFrame{};
-  tweens.LocalMove(left, {-1, 0, 0}, f);
-  tweens.LocalMove(right, {1, 0, 0}, f);
+  if (!(bird = ref.Get())) co_return;
+  tweens.LocalMove(LeftCopy(*bird), {-1, 0, 0}, f);
+  tweens.LocalMove(RightCopy(*bird), {1, 0, 0}, f);
   co_await engine::WaitSeconds{f};
-  tweens.Shake(left, f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
-  tweens.Shake(right, f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  if (!(bird = ref.Get())) co_return;
+  tweens.Shake(LeftCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  tweens.Shake(RightCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
   co_await engine::WaitSeconds{f};
-  tweens.LocalMove(left, {0, 0, 0}, f);
-  tweens.LocalMove(right, {0, 0, 0}, f);
+  if (!(bird = ref.Get())) co_return;
+  tweens.LocalMove(LeftCopy(*bird), {0, 0, 0}, f);
+  tweens.LocalMove(RightCopy(*bird), {0, 0, 0}, f);
   co_await engine::WaitSeconds{f};
+  if (!(bird = ref.Get())) co_return;
   MusicSystem::Instance()->PlaySound(SoundName::Fuse);
   const engine::Vec3 above = bird->visual->Position() + engine::Vec3{0, 0.5f, 0};
   PlayParticle("ParticleCloner", above);

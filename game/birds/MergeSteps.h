@@ -3,8 +3,9 @@
 // a running bird dragged from its ghost.
 #include <string>
 
+#include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/birds/eBirdState.h"
 
 namespace game {
@@ -22,11 +23,13 @@ class MergeSteps {
   // The target bird leaves the board (and the track), the dragged bird takes its place,
   // the experience is added and both records are written.
   static void TakeOver(Bird& dragged, Bird& target, Place& targetPlace, Place& placeOld, const std::string& nextID);
-  // The fuse: the two copies part, shake and close, then the new bird stands there.
-  static engine::Async<void> RunMerge(Bird* bird, std::string nextID, eBirdState nextState, float fuseTime);
-  // RunMerge as a routine of the scheduler; its handle ends it early.
-  static engine::RoutineHandle StartFuse(Bird* bird, const std::string& nextID, eBirdState nextState, float fuseTime);
-  static void StopFuse(engine::RoutineHandle fuse);
+  // The fuse: the two copies part, shake and close, then the new bird stands there. A bird
+  // handed back to the pool meanwhile ends it where it is.
+  static engine::Async<void> RunMerge(engine::Ref<Bird> bird, std::string nextID, eBirdState nextState, float fuseTime);
+  // RunMerge as a routine of the scheduler, owned by the merging state: it stops when the
+  // state goes.
+  [[nodiscard]] static engine::ScopedRoutine StartFuse(Bird& bird, const std::string& nextID, eBirdState nextState,
+                                                       float fuseTime);
   // The next bird of the chain, or "" (logged) without the bird table.
   static std::string NextOf(const std::string& id);
 };

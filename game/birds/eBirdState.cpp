@@ -1,5 +1,7 @@
 #include "game/birds/eBirdState.h"
 
+#include <iterator>
+
 namespace game {
 
 std::string_view BirdStateName(eBirdState state) {
@@ -39,8 +41,9 @@ std::string_view BirdStateName(eBirdState state) {
       "TutorialRunMerging",
       "TutorialEndRun",
   };
+  static_assert(std::size(names) == EnumCount<eBirdState>, "one name per bird state");
   const int i = static_cast<int>(state);
-  return i >= 0 && i < int(std::size(names)) ? names[i] : "None";
+  return IsEnumValue<eBirdState>(i) ? names[i] : "None";
 }
 
 bool TakesPlace(eBirdState s) {
@@ -54,6 +57,22 @@ bool TakesPlace(eBirdState s) {
     case eBirdState::TutorialMerging:
     case eBirdState::TutorialRunCheckBird:
     case eBirdState::TutorialRunMerging: return true;
+    default: return false;
+  }
+}
+
+bool HasRunner(eBirdState s) {
+  switch (s) {
+    case eBirdState::Running:
+    case eBirdState::RunDrag:
+    case eBirdState::RunCheckPlace:
+    case eBirdState::RunCheckBird:
+    case eBirdState::RunMoveToPlace:
+    case eBirdState::TutorialRunning:
+    case eBirdState::TutorialRunDrag:
+    case eBirdState::TutorialRunCheckPlace:
+    case eBirdState::TutorialRunCheckBird:
+    case eBirdState::TutorialRunMoveToPlace: return true;
     default: return false;
   }
 }

@@ -2,6 +2,8 @@
 // Every state a bird can be in. The values are stable: tests and the harness read them.
 #include <string_view>
 
+#include "game/core/EnumTraits.h"
+
 namespace game {
 
 enum class eBirdState : int {
@@ -40,9 +42,16 @@ enum class eBirdState : int {
   TutorialRunMerging = 32,
   TutorialEndRun = 33,
 };
+template <>
+struct EnumTraits<eBirdState> {
+  static constexpr eBirdState Last = eBirdState::TutorialEndRun;
+};
 
 std::string_view BirdStateName(eBirdState state);
 // The states entered with a target place.
 bool TakesPlace(eBirdState state);
+// The states of a ghost: the bird stays on its place while its runner laps the track.
+// The start of a run has no runner yet, the end of one none any more.
+bool HasRunner(eBirdState state);
 
 }  // namespace game

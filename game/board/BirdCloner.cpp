@@ -3,11 +3,6 @@
 #include "engine/Engine.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
-#include "game/board/states/BirdClonerStateBonus.h"
-#include "game/board/states/BirdClonerStateCloneBox.h"
-#include "game/board/states/BirdClonerStateRandom.h"
-#include "game/board/states/BirdClonerStateTutorial.h"
-#include "game/board/states/BirdClonerStateWait.h"
 #include "game/core/Common.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -27,36 +22,6 @@ const char* BirdClonerStateName(eBirdClonerState state) {
   }
 }
 
-// --- The context -------------------------------------------------------------------------
-
-BirdClonerStateContext::BirdClonerStateContext(BirdCloner* cloner) : cloner_(cloner) {
-  SetState(eBirdClonerState::Wait);
-}
-
-std::unique_ptr<IBirdClonerState> BirdClonerStateContext::GetBirdClonerState(eBirdClonerState state) {
-  switch (state) {
-    case eBirdClonerState::Wait: return std::make_unique<BirdClonerStateWait>(cloner_);
-    case eBirdClonerState::Random: return std::make_unique<BirdClonerStateRandom>(cloner_);
-    case eBirdClonerState::Bonus: return std::make_unique<BirdClonerStateBonus>(cloner_);
-    case eBirdClonerState::CloneBox: return std::make_unique<BirdClonerStateCloneBox>(cloner_);
-    case eBirdClonerState::Tutorial: return std::make_unique<BirdClonerStateTutorial>(cloner_);
-    default: return std::make_unique<game::BirdClonerState>(cloner_);
-  }
-}
-
-void BirdClonerStateContext::SetState(eBirdClonerState state) {
-  std::unique_ptr<IBirdClonerState> next = GetBirdClonerState(state);
-  IBirdClonerState* entering = next.get();
-  Step([&] {
-    if (current_) current_->StateEnd();
-    current_ = entering;
-    Install(std::move(next));
-    entering->StateStart();
-  });
-}
-
-// --- The spawner -------------------------------------------------------------------------
-
 void BirdCloner::Init() {
   BirdClonerStateContext = std::make_unique<game::BirdClonerStateContext>(this);
   SetState(TutorialSystem::Instance().HadTip(DragToTrack2) ? eBirdClonerState::Wait : eBirdClonerState::Tutorial);
@@ -64,7 +29,7 @@ void BirdCloner::Init() {
 
 void BirdCloner::OnDestroy() {
   // The waiting sequences end with the spawner.
-  if (BirdClonerStateContext) BirdClonerStateContext->SetState(eBirdClonerState::None);
+  if (BirdClonerStateContext) BirdClonerStateContext->End();
 }
 
 void BirdCloner::SetState(eBirdClonerState state) {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/sched/Async.h"
+#include "game/board/BirdClonerStateContext.h"
 #include "game/board/states/IBirdClonerState.h"
 #include "game/save/PlayerData.h"
 
@@ -15,19 +16,6 @@ namespace game {
 
 class Bird;
 class Place;
-
-class BirdClonerStateContext : public IStateContext {
- public:
-  explicit BirdClonerStateContext(class BirdCloner* cloner);
-  void SetState(eBirdClonerState state);
-  std::unique_ptr<IBirdClonerState> GetBirdClonerState(eBirdClonerState state);
-  eBirdClonerState StateNow() const { return current_ ? current_->State() : eBirdClonerState::None; }
-  IBirdClonerState* BirdClonerState() const { return current_; }
-
- private:
-  class BirdCloner* cloner_;
-  IBirdClonerState* current_ = nullptr;
-};
 
 class BirdCloner : public engine::Component, public IStateObject {
  public:

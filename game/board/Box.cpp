@@ -77,7 +77,16 @@ void Box::TutorialOpenBox() {
   if (Bird* bird = Open()) bird->SetState(eBirdState::TutorialIdle);
 }
 
-void Box::MoveOutGame() { PoolSystem::Instance()->Recover(&Object()); }
+// Back in the pool the box is neutral: a slide to its place that was still running is
+// stopped, and the box handed out again starts as a new one.
+void Box::MoveOutGame() {
+  BoxStateContext->Reset();
+  PoolSystem::Instance()->Recover(&Object());
+}
+
+void Box::OnDestroy() {
+  if (BoxStateContext) BoxStateContext->End();
+}
 
 std::unique_ptr<engine::SceneObject> BuildBoxTemplate() {
   auto root = std::make_unique<engine::SceneObject>("Box");

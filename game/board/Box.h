@@ -43,6 +43,7 @@ class Box : public engine::Component, public IStateObject, public engine::IPoint
 
  protected:
   void Awake() override { BoxStateContext = std::make_unique<game::BoxStateContext>(this); }
+  void OnDestroy() override;
 
  private:
   void SetAnimate();

@@ -6,30 +6,16 @@
 
 namespace game {
 
-BoxStateContext::BoxStateContext(game::Box* box) : Box(box) { SetState(eBoxState::None); }
+BoxStateContext::BoxStateContext(game::Box* box)
+    : StateContext(box, &BoxStateContext::NewBoxState, eBoxState::None), Box(box) {}
 
-std::unique_ptr<ABoxState> BoxStateContext::GetBoxState(eBoxState state) {
+std::unique_ptr<ABoxState> BoxStateContext::NewBoxState(game::Box& box, eBoxState state) {
   switch (state) {
-    case eBoxState::Idle: return std::make_unique<BoxStateIdle>(Box);
-    case eBoxState::MoveToPlace: return std::make_unique<BoxStateMoveToPlace>(Box);
-    case eBoxState::TutorialIdle: return std::make_unique<BoxStateTutorialIdle>(Box);
-    default: return std::make_unique<game::BoxState>(Box);
+    case eBoxState::Idle: return std::make_unique<BoxStateIdle>(&box);
+    case eBoxState::MoveToPlace: return std::make_unique<BoxStateMoveToPlace>(&box);
+    case eBoxState::TutorialIdle: return std::make_unique<BoxStateTutorialIdle>(&box);
+    default: return std::make_unique<game::BoxState>(&box);
   }
-}
-
-void BoxStateContext::SetState(eBoxState state) {
-  std::unique_ptr<ABoxState> next = GetBoxState(state);
-  ABoxState* entering = next.get();
-  Step([&] {
-    if (current_) current_->StateEnd();
-    current_ = entering;
-    Install(std::move(next));
-    entering->StateStart();
-  });
-}
-
-void BoxStateContext::OnPointerDown(engine::PointerEventData& e) {
-  Step([&] { current_->OnPointerDown(e); });
 }
 
 }  // namespace game

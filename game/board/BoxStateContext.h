@@ -4,24 +4,21 @@
 
 #include "engine/input/PointerEventData.h"
 #include "game/board/states/ABoxState.h"
-#include "game/core/IState.h"
+#include "game/core/StateContext.h"
 
 namespace game {
 
 class Box;
 
-class BoxStateContext : public IStateContext {
+class BoxStateContext : public StateContext<Box, eBoxState, ABoxState> {
  public:
   explicit BoxStateContext(game::Box* box);
-  void SetState(eBoxState state);
-  std::unique_ptr<ABoxState> GetBoxState(eBoxState state);
-  void OnPointerDown(engine::PointerEventData& e);
-  eBoxState StateNow() const { return current_ ? current_->State() : eBoxState::None; }
+  // The machine's factory; any other value makes the neutral BoxState.
+  static std::unique_ptr<ABoxState> NewBoxState(game::Box& box, eBoxState state);
+  std::unique_ptr<ABoxState> GetBoxState(eBoxState state) const { return NewState(state); }
+  void OnPointerDown(engine::PointerEventData& e) { Send(&ABoxState::OnPointerDown, e); }
 
   game::Box* Box;
-
- private:
-  ABoxState* current_ = nullptr;
 };
 
 }  // namespace game

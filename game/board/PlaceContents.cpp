@@ -1,5 +1,6 @@
 // What a place holds: birds and boxes put onto it, moved in, swapped, and its badge.
 #include "engine/Engine.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -87,12 +88,14 @@ engine::Async<void> Place::CloneBox(eBoxType boxType, std::string id, bool doSav
 }
 
 void Place::SetBird(game::Bird* bird, bool showLevel) {
+  FL_ASSERT_MSG(!bird || !Box, "a bird set onto place " + std::to_string(PlaceID) + ", which holds a box");
   Bird = bird;
   if (bird) bird->Object().SetParent(&Object(), true);
   if (showLevel) (void)ShowLevel();
 }
 
 void Place::SetBox(game::Box* box) {
+  FL_ASSERT_MSG(!box || !Bird, "a box set onto place " + std::to_string(PlaceID) + ", which holds a bird");
   Box = box;
   if (box) box->SetParent(&Object());
   (void)ShowLevel();
@@ -105,6 +108,7 @@ void Place::ChangeBird(const std::string& id, bool isRun, bool doSave) {
 }
 
 void Place::BirdMoveEmpty(Place* place) {
+  FL_ASSERT(place && place != this && place->Bird && IsEmpty());
   game::Bird* bird = place->Bird;
   Bird = bird;
   bird->Object().SetParent(&Object(), true);
@@ -118,6 +122,7 @@ void Place::BirdMoveEmpty(Place* place) {
 }
 
 void Place::Swap_Bird_Bird(Place* place) {
+  FL_ASSERT(place && place != this && place->Bird && Bird && !Box && !place->Box);
   game::Bird* dragged = place->Bird;
   game::Bird* other = Bird;
   Bird = dragged;
@@ -134,6 +139,7 @@ void Place::Swap_Bird_Bird(Place* place) {
 }
 
 void Place::Swap_Bird_Box(Place* place) {
+  FL_ASSERT(place && place != this && place->Bird && Box && !Bird);
   game::Bird* bird = place->Bird;
   game::Box* box = Box;
   Box = nullptr;

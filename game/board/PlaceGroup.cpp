@@ -95,43 +95,39 @@ void PlaceGroup::Init() {
   levelLaidOut_ = values.Level();
   values.RegisterLevel(this);
   observingLevel_ = true;
-  building_ = engine::Engine::Current()->scheduler.Start(Build(this));
+  building_ = engine::Engine::Current()->scheduler.Start(Build(engine::Ref(*this)));
 }
 
 void PlaceGroup::OnLevelChange(int level) {
   if (level <= levelLaidOut_) return;
   levelLaidOut_ = level;
-  std::erase_if(growTimers_, [](const TimerDisposable& t) { return !t.IsPending(); });
-  growTimers_.push_back(Common::Timer(0.6f, [this] { AddPlace(); }));
+  growTimers_.Add(Common::Timer(0.6f, [this] { AddPlace(); }));
 }
 
-engine::Async<void> PlaceGroup::Build(PlaceGroup* self) {
+engine::Async<void> PlaceGroup::Build(engine::Ref<PlaceGroup> ref) {
+  PlaceGroup* self = ref.Get();
+  if (!self) co_return;
   self->SetPlaceCloneStrategy();
   co_await self->PlaceCloneStrategyContext->RecoverPlace();
+  if (!(self = ref.Get())) co_return;
   self->RecoverPlaceState();
   self->SetTutorial();
   if (auto* track = GameSystem::Track()) track->RegisterHaveBirdFly(self);
 }
 
-void PlaceGroup::AddPlace() {
-  std::erase_if(growing_, [](engine::RoutineHandle h) { return !engine::Engine::Current()->scheduler.IsRunning(h); });
-  growing_.push_back(engine::Engine::Current()->scheduler.Start(Grow(this)));
-}
+void PlaceGroup::AddPlace() { growing_.Add(engine::Engine::Current()->scheduler.Start(Grow(engine::Ref(*this)))); }
 
-engine::Async<void> PlaceGroup::Grow(PlaceGroup* self) {
+engine::Async<void> PlaceGroup::Grow(engine::Ref<PlaceGroup> ref) {
+  PlaceGroup* self = ref.Get();
+  if (!self) co_return;
   self->SetPlaceCloneStrategy();
   co_await self->PlaceCloneStrategyContext->AddPlace();
 }
 
-bool PlaceGroup::IsBuilding() const { return engine::Engine::Current()->scheduler.IsRunning(building_); }
+bool PlaceGroup::IsBuilding() const { return building_.IsActive(); }
 
 void PlaceGroup::OnDestroy() {
-  for (TimerDisposable& t : growTimers_) t.Dispose();
   if (observingLevel_ && ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
-  if (auto* e = engine::Engine::Current()) {
-    e->scheduler.Cancel(building_);
-    for (engine::RoutineHandle h : growing_) e->scheduler.Cancel(h);
-  }
 }
 
 void PlaceGroup::AddPlaceList(Place* place) {

@@ -8,7 +8,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/ScopedList.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/board/IPlaceCloneStrategy.h"
 #include "game/core/Common.h"
 #include "game/economy/ValueObservers.h"
@@ -73,15 +76,15 @@ class PlaceGroup : public engine::Component, public IHaveBirdFlyObserver, public
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> Build(PlaceGroup* self);
+  static engine::Async<void> Build(engine::Ref<PlaceGroup> self);
   void RecoverPlaceState();
   void SetTutorial();
   Place* MinimumBird(bool tutorialIdleOnly) const;
-  static engine::Async<void> Grow(PlaceGroup* self);
+  static engine::Async<void> Grow(engine::Ref<PlaceGroup> self);
   void SetPlaceCloneStrategy();
-  engine::RoutineHandle building_;
-  std::vector<engine::RoutineHandle> growing_;
-  std::vector<TimerDisposable> growTimers_;
+  engine::ScopedRoutine building_;
+  engine::ScopedList<engine::ScopedRoutine> growing_;
+  engine::ScopedList<engine::ScopedTimer> growTimers_;
   int levelLaidOut_ = 0;  // the level whose places the board has, or is about to have
   bool observingLevel_ = false;
 };

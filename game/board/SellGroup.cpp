@@ -10,10 +10,17 @@
 #include "game/resources/ClipLibrary.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 
 namespace game {
+
+void SellGroup::Awake() { DpiSystem::Instance().Register(this); }
+
+void SellGroup::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+}
 
 void SellGroup::Start() {
   if (picture) picture->color = {1, 1, 1, 0.5f};
@@ -27,9 +34,9 @@ void SellGroup::DressUp() {
   }
 }
 
-void SellGroup::UpdateDPI(float sellGroupY) {
+void SellGroup::UpdateDPI(const DpiValue& dpiValue) {
   const engine::Vec3 p = Object().Position();
-  Object().SetPosition({p.x, sellGroupY, 0});
+  Object().SetPosition({p.x, dpiValue.SellGroupY, 0});
 }
 
 void SellGroup::Play(const char* state) {
@@ -69,8 +76,9 @@ void SellGroup::SellAnimator(bool isTip) { Play(isTip ? "Loop" : "toTranslucent"
 
 SellGroup* BuildSellArea(engine::SceneObject& parent) {
   engine::SceneObject* o = parent.CreateChild("SellGroup");
-  o->SetLocalPosition({-4.45f, -6.75f, 0});
+  o->SetLocalPosition({-4.45f, DpiSystem::ValueOf(eDPI::DPI_16_9).SellGroupY, 0});
   engine::SceneObject* look = o->CreateChild("Bucket");
+  look->SetLocalPosition({0, SellGroup::BucketRise, 0});
   auto* picture = look->AddComponent<engine::SpriteRenderer>();
   picture->sprite = StandInBucket(170);
   picture->sortingLayer = engine::SortingLayers::Order("Place");
@@ -79,6 +87,7 @@ SellGroup* BuildSellArea(engine::SceneObject& parent) {
   auto* group = o->AddComponent<SellGroup>();
   group->hitArea = o->AddComponent<engine::BoxCollider2D>();
   group->hitArea->size = {1.7f, 1.7f};
+  group->hitArea->offset = {0, SellGroup::BucketRise};
   group->hitArea->isTrigger = false;
   group->animator = animator;
   group->picture = picture;

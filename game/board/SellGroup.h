@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/IDpiObserver.h"
 
 namespace engine {
 class Animator;
@@ -15,14 +16,20 @@ class SpriteRenderer;
 
 namespace game {
 
-class SellGroup : public engine::Component {
+class SellGroup : public engine::Component, public IDpiObserver {
  public:
+  // The bucket stands this far above the area's own height (the screen shape's): clear
+  // above the speed-up button on every shape.
+  static constexpr float BucketRise = 2.6f;
+
   engine::BoxCollider2D* hitArea = nullptr;
   engine::Animator* animator = nullptr;
   engine::SpriteRenderer* picture = nullptr;
 
-  engine::Vec3 SellPos() const { return Object().Position(); }
-  void UpdateDPI(float sellGroupY);
+  // Where the bucket is: the point a bird is dropped on to be sold.
+  engine::Vec3 SellPos() const { return Object().Position() + engine::Vec3{0, BucketRise, 0}; }
+  // The area keeps its x and takes the shape's height.
+  void UpdateDPI(const DpiValue& dpiValue) override;
   // Puts the generated picture on the bucket (once the preload has read it).
   void DressUp();
   void ActiveRemove();
@@ -34,7 +41,9 @@ class SellGroup : public engine::Component {
   void SellAnimator(bool isTip);
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void PlayUnlessStuck(const char* state);

@@ -8,15 +8,6 @@
 
 namespace game {
 
-void TimerDisposable::Dispose() {
-  if (auto* e = engine::Engine::Current()) e->timers.Cancel(handle_);
-}
-
-bool TimerDisposable::IsPending() const {
-  const auto* e = engine::Engine::Current();
-  return e && e->timers.IsPending(handle_);
-}
-
 engine::DateTime Common::Now() {
   auto* e = engine::Engine::Current();
   return e ? e->WallClock().Now() : engine::SystemWallClock().Now();
@@ -74,10 +65,14 @@ std::string Common::TimeString(int total) {
   return buf;
 }
 
-TimerDisposable Common::Timer(float second, std::function<void()> action) {
+engine::ScopedTimer Common::Timer(float second, std::function<void()> action) {
   auto* e = engine::Engine::Current();
   if (!e) return {};
-  return TimerDisposable(e->timers.After(second, std::move(action)));
+  return e->timers.After(second, std::move(action));
+}
+
+void Common::TimerDetached(float second, std::function<void()> action) {
+  if (auto* e = engine::Engine::Current()) e->timers.AfterDetached(second, std::move(action));
 }
 
 int Common::CheckValid_Int(int num, int min, int max) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
-#include "engine/sched/Timers.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/BigFloat.h"
 #include "game/core/ColliderPoint.h"
 
@@ -16,18 +16,6 @@ class BoxCollider2D;
 }
 
 namespace game {
-
-// A pending one-shot timer; Dispose before it runs cancels it. Copies share the timer.
-class TimerDisposable {
- public:
-  TimerDisposable() = default;
-  explicit TimerDisposable(engine::TimerHandle handle) : handle_(handle) {}
-  void Dispose();
-  bool IsPending() const;
-
- private:
-  engine::TimerHandle handle_;
-};
 
 class Common {
  public:
@@ -45,8 +33,12 @@ class Common {
   // 545 -> "09:05", 3600 -> "1:00:00".
   static std::string TimeString(int totalSecond);
 
-  // Runs action once on the main thread after `second` seconds of game time.
-  static TimerDisposable Timer(float second, std::function<void()> action);
+  // Runs action once on the main thread after `second` seconds of game time, unless the
+  // handle returned is let go of first: keep it where the action reaches its owner.
+  [[nodiscard]] static engine::ScopedTimer Timer(float second, std::function<void()> action);
+  // The same with nobody owning the timer: for actions that reach only process-long
+  // services (the tutorial), which outlive any timer.
+  static void TimerDetached(float second, std::function<void()> action);
 
   static int CheckValid_Int(int num, int min, int max);
   static float CheckValid_Float(float num, float min, float max);

@@ -39,20 +39,27 @@ void IState::operator delete(void* p, std::size_t size) {
   gFree[c] = p;
 }
 
+IStateContext::~IStateContext() { End(); }
+
+// The leaving state stops being current before its end runs, so it is ended exactly once
+// even if that end switches the machine again; whatever such a switch made current is
+// ended in turn before the new state goes in. A state that switches from its own start
+// is simply followed by the newer one.
 void IStateContext::SetState(std::unique_ptr<IState> state) {
-  ++depth_;
-  if (state_) state_->StateEnd();
-  if (state_) retired_.push_back(std::move(state_));
-  state_ = std::move(state);
-  if (state_) state_->StateStart();
-  if (--depth_ == 0) retired_.clear();
+  Step([&] {
+    while (state_) {
+      IState* leaving = state_.get();
+      retired_.push_back(std::move(state_));
+      leaving->StateEnd();
+    }
+    state_ = std::move(state);
+    if (state_) state_->StateStart();
+  });
 }
 
 void IStateContext::StateUpdate() {
   if (!state_) return;
-  ++depth_;
-  state_->StateUpdate();
-  if (--depth_ == 0) retired_.clear();
+  Step([&] { state_->StateUpdate(); });
 }
 
 }  // namespace game

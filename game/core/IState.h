@@ -1,6 +1,7 @@
 #pragma once
 // The shape of every state machine of the game: a context holds one fresh state object
-// at a time; switching ends the old state, then starts the new one.
+// at a time; switching ends the old state, then starts the new one. The typed machines
+// (StateContext.h) are built on this one handshake.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -31,30 +32,30 @@ class IState {
 
 class IStateContext {
  public:
-  virtual ~IStateContext() = default;
+  IStateContext() = default;
+  IStateContext(const IStateContext&) = delete;
+  IStateContext& operator=(const IStateContext&) = delete;
+  // What a state started is stopped when its machine goes: the current state is ended.
+  virtual ~IStateContext();
 
   // Ends the current state (if any), then installs and starts the new one (if any).
   void SetState(std::unique_ptr<IState> state);
   void StateUpdate();
+  // Ends the current state and leaves the machine without one.
+  void End() { SetState(nullptr); }
   IState* State() const { return state_.get(); }
 
  protected:
-  // Runs f with every state retired meanwhile kept alive until f has returned.
+  // Runs f with every state retired meanwhile kept alive until f has returned: a state
+  // often switches the machine from inside its own step or handler.
   template <class F>
   void Step(F&& f) {
     ++depth_;
     f();
     if (--depth_ == 0) retired_.clear();
   }
-  // Makes state current without ending or starting anything (the caller does).
-  void Install(std::unique_ptr<IState> state) {
-    if (state_) retired_.push_back(std::move(state_));
-    state_ = std::move(state);
-  }
 
  private:
-  // A state often switches the machine from inside its own step; it is kept alive until
-  // that step has returned.
   std::unique_ptr<IState> state_;
   std::vector<std::unique_ptr<IState>> retired_;
   int depth_ = 0;

@@ -30,6 +30,12 @@ bool UpdateSystem::Contains(const iUpdate* u) const {
   return std::find(updates.begin(), updates.end(), u) != updates.end();
 }
 
+UpdateRegistration UpdateSystem::Register(iUpdate* updateMono) {
+  if (!updateMono) return {};
+  AddToList(updateMono);
+  return UpdateRegistration(*this, updateMono, &UpdateSystem::RemoveFormList);
+}
+
 void UpdateSystem::AddToList(iUpdate* updateMono) {
   if (!updateMono || Contains(updateMono)) return;
   updates.push_back(updateMono);

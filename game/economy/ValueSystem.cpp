@@ -13,11 +13,7 @@
 
 namespace game {
 
-ValueSystem::~ValueSystem() {
-  for (TimerDisposable& t : timers_) t.Dispose();
-  showExpTween_.Kill();
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(MoneyTweenHandle);
-}
+ValueSystem::~ValueSystem() { showExpTween_.Kill(); }
 
 void ValueSystem::SetMoney(const BigFloat& value) {
   money = value;
@@ -65,16 +61,12 @@ void ValueSystem::Init() {
   NotifyShowExp();
 }
 
-bool ValueSystem::IsMoneyAnimating() const {
-  const auto* e = engine::Engine::Current();
-  return e && e->scheduler.IsRunning(MoneyTweenHandle);
-}
+bool ValueSystem::IsMoneyAnimating() const { return MoneyTweenHandle.IsActive(); }
 
+// The service lives for the process and owns the count-up, which may therefore use it.
 void ValueSystem::StartMoneyAnimation(const BigFloat& step, long steps) {
-  engine::Engine& e = *engine::Engine::Current();
-  e.scheduler.Cancel(MoneyTweenHandle);
   TweenMoneySpace = step;
-  MoneyTweenHandle = e.scheduler.Start(MoneyAnimation(this, step, steps));
+  MoneyTweenHandle = engine::Engine::Current()->scheduler.Start(MoneyAnimation(this, step, steps));
 }
 
 engine::Async<void> ValueSystem::MoneyAnimation(ValueSystem* self, BigFloat step, long steps) {
@@ -126,12 +118,11 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
     const BigFloat reward = (co_await GetProfit(newLevel)).Round();
     AddMoney(reward);
     // The level-up popup joins here with the popup station; until then it is logged.
-    timers_.push_back(Common::Timer(0.45f, [newLevel, reward] {
+    timers_.Add(Common::Timer(0.45f, [newLevel, reward] {
       engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
     }));
   }
-  std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
-  timers_.push_back(Common::Timer(0.45f, [this] {
+  timers_.Add(Common::Timer(0.45f, [this] {
     showExpTween_.Kill();
     showExpTween_ = engine::Engine::Current()
                         ->tweens.Value(showExp, float(exp), 0.25f, [this](float v) { SetShowExp(v); })

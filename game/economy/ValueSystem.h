@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/anim/TweenSystem.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedList.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/BigFloat.h"
 #include "game/core/Common.h"
 #include "game/core/Singleton.h"
@@ -88,9 +91,9 @@ class ValueSystem : public Singleton<ValueSystem> {
   int exp = 0;
   float showExp = 0;
   int level = 0;
-  engine::RoutineHandle MoneyTweenHandle;
+  engine::ScopedRoutine MoneyTweenHandle;  // a new count-up replaces the one running
   // The delayed steps of a level-up and the experience bar's tween, dropped with the service.
-  std::vector<TimerDisposable> timers_;
+  engine::ScopedList<engine::ScopedTimer> timers_;
   engine::Tween showExpTween_;
   ObserverList<IMoneyObserver> MoneyObservers;
   ObserverList<IShowMoneyObserver> ShowMoneyObservers;

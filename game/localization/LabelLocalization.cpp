@@ -22,6 +22,36 @@ engine::Async<std::shared_ptr<engine::FontAsset>> RichFont(std::string name) {
   co_return co_await WithLanguageFallback(std::move(font));
 }
 
+engine::Async<void> Nothing() { co_return; }
+
+engine::Async<void> FillPlain(engine::Ref<engine::Label> label, std::string id) {
+  std::string text = co_await LocalText(std::move(id));
+  if (engine::Label* l = label.Get()) l->text = std::move(text);
+  auto font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
+                                                            LocalizationTable::DefaultFontFace());
+  font = co_await WithLanguageFallback(std::move(font));
+  if (engine::Label* l = label.Get()) l->style.font = std::move(font);
+}
+
+// The text, then the rich-text font (fontName, or the default) when the label has none.
+engine::Async<void> FillRich(engine::Ref<engine::Label> label, std::string id, std::string fontName) {
+  std::string text = co_await LocalText(std::move(id));
+  engine::Label* l = label.Get();
+  if (!l) co_return;
+  l->text = std::move(text);
+  if (l->style.font) co_return;
+  auto font = co_await RichFont(std::move(fontName));
+  if ((l = label.Get())) l->style.font = std::move(font);
+}
+
+// The text, then the default rich-text font whatever font the label had.
+engine::Async<void> FillRichFont(engine::Ref<engine::Label> label, std::string id) {
+  std::string text = co_await LocalText(std::move(id));
+  if (engine::Label* l = label.Get()) l->text = std::move(text);
+  auto font = co_await RichFont("");
+  if (engine::Label* l = label.Get()) l->style.font = std::move(font);
+}
+
 }  // namespace
 
 engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont() {
@@ -34,39 +64,30 @@ engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont() {
 void CommonLabelLocalization::Awake() { label_ = Object().GetComponent<engine::Label>(); }
 
 void CommonLabelLocalization::Start() {
-  if (label_) routine_ = engine::Engine::Current()->scheduler.Start(Fill());
+  if (label_) routine_ = engine::Engine::Current()->scheduler.Start(Fill(engine::Ref(*label_)));
 }
 
-void CommonLabelLocalization::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(routine_);
+engine::Async<void> TextLocalization::Fill(engine::Ref<engine::Label> label) {
+  return FillPlain(label, LocalizationID);
 }
 
-engine::Async<void> TextLocalization::Fill() {
-  label_->text = co_await LocalText(LocalizationID);
-  auto font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
-                                                            LocalizationTable::DefaultFontFace());
-  label_->style.font = co_await WithLanguageFallback(std::move(font));
+engine::Async<void> RichTextUILocalization::Fill(engine::Ref<engine::Label> label) {
+  return FillRich(label, LocalizationID, FontName);
 }
 
-engine::Async<void> RichTextUILocalization::Fill() {
-  label_->text = co_await LocalText(LocalizationID);
-  if (!label_->style.font) label_->style.font = co_await RichFont(FontName);
+engine::Async<void> RichTextLocalization::Fill(engine::Ref<engine::Label> label) {
+  if (label_->style.font) return Nothing();
+  return RichTextUILocalization::Fill(label);
 }
 
-engine::Async<void> RichTextLocalization::Fill() {
-  if (label_->style.font) co_return;
-  co_await RichTextUILocalization::Fill();
+engine::Async<void> RichTextLabelLocalized::Fill(engine::Ref<engine::Label> label) {
+  if (!IsAutoAssign) return Nothing();
+  return FillRichFont(label, LocalizationID);
 }
 
-engine::Async<void> RichTextLabelLocalized::Fill() {
-  if (!IsAutoAssign) co_return;
-  label_->text = co_await LocalText(LocalizationID);
-  label_->style.font = co_await RichFont("");
-}
-
-engine::Async<void> TextAppVersion::Fill() {
+engine::Async<void> TextAppVersion::Fill(engine::Ref<engine::Label>) {
   label_->text = engine::Engine::Current()->Device().appVersion;
-  co_return;
+  return Nothing();
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 
 namespace engine {
 class Label;
@@ -20,7 +22,7 @@ namespace game {
 // The plain font for numbers, from the cache once the preload has filled it.
 engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont();
 
-// Base: finds the label and runs the fill routine, stopping it if the object goes first.
+// Base: finds the label and runs the fill routine, which stops if the object goes first.
 class CommonLabelLocalization : public engine::Component {
  public:
   std::string LocalizationID;
@@ -28,18 +30,19 @@ class CommonLabelLocalization : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
-  virtual engine::Async<void> Fill() = 0;
+  // The fill routine of the label: it takes the settings it needs as values and reaches
+  // the label through the ref, so nothing of this component crosses a wait.
+  virtual engine::Async<void> Fill(engine::Ref<engine::Label> label) = 0;
   engine::Label* label_ = nullptr;
 
  private:
-  engine::RoutineHandle routine_;
+  engine::ScopedRoutine routine_;
 };
 
 // A plain label: the text, then the language's default font.
 class TextLocalization : public CommonLabelLocalization {
  protected:
-  engine::Async<void> Fill() override;
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };
 
 // A rich-text label: the text, then the rich-text font (FontName, or the default) only
@@ -49,13 +52,13 @@ class RichTextUILocalization : public CommonLabelLocalization {
   std::string FontName;
 
  protected:
-  engine::Async<void> Fill() override;
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };
 
 // The same, but a label that already has a font keeps its text too.
 class RichTextLocalization : public RichTextUILocalization {
  protected:
-  engine::Async<void> Fill() override;
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };
 
 // Fills text and the default rich-text font only when IsAutoAssign.
@@ -64,13 +67,13 @@ class RichTextLabelLocalized : public CommonLabelLocalization {
   bool IsAutoAssign = true;
 
  protected:
-  engine::Async<void> Fill() override;
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };
 
 // Shows the app's version text.
 class TextAppVersion : public CommonLabelLocalization {
  protected:
-  engine::Async<void> Fill() override;
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/resources/PoolSystem.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Format.h"
 #include "engine/render/ParticleEmitter.h"
 
@@ -19,6 +20,8 @@ engine::Async<engine::SceneObject*> PoolSystem::GetObject(eBundle bundle, std::s
   if (it->second.empty()) co_return co_await NewLoad(bundle, std::move(objName), parent);
   engine::SceneObject* o = it->second.front();
   it->second.erase(it->second.begin());
+  // A free object that is also out would be in two places of the game at once.
+  FL_ASSERT_MSG(!IsHandedOut(*o), "pooled '" + o->Name() + "' handed out twice");
   // A fresh generation: references held from the object's last use are now stale.
   o->BumpGeneration();
   o->SetParent(parent, false);
@@ -36,6 +39,9 @@ void PoolSystem::Recover(engine::SceneObject* revover, bool active) {
   if (it != outer.end()) {
     const std::string name = it->second;
     outer.erase(it);
+    // A fresh generation: whatever still refers to the object from its use (a routine
+    // between two waits) finds it gone.
+    revover->BumpGeneration();
     revover->SetParent(&Object(), false);
     pools[name].push_back(revover);
   } else {

@@ -7,11 +7,7 @@ namespace game {
 
 void PreLoadSystem::Preload() {
   Preloaded = false;  // a new start: nothing is preloaded yet
-  if (engine::Engine* e = engine::Engine::Current()) routine_ = e->scheduler.Start(Run(this));
-}
-
-void PreLoadSystem::OnDestroy() {
-  if (engine::Engine* e = engine::Engine::Current()) e->scheduler.Cancel(routine_);
+  if (engine::Engine* e = engine::Engine::Current()) routine_ = e->scheduler.Start(Run(engine::Ref(*this)));
 }
 
 namespace {
@@ -29,9 +25,11 @@ engine::Async<void> PreloadAtlases(ResourceStation& rs) {
 
 }  // namespace
 
-engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
+engine::Async<void> PreLoadSystem::Run(engine::Ref<PreLoadSystem> ref) {
   ResourceStation& rs = ResourceStation::Instance();
   for (;;) {
+    PreLoadSystem* self = ref.Get();
+    if (!self) co_return;
     ++self->attempts_;
     // Every bundle at once; the reads run side by side and arrive together.
     std::vector<engine::Async<void>> loads;
@@ -46,8 +44,10 @@ engine::Async<void> PreLoadSystem::Run(PreLoadSystem* self) {
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::Sound));
     loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
     loads.push_back(PreloadAtlases(rs));
+    const TableParse parseTables = self->parseTables;
     for (auto& load : loads) co_await engine::Try(load);
-    if (self->parseTables) co_await self->parseTables(rs);
+    if (parseTables) co_await parseTables(rs);
+    if (!(self = ref.Get())) co_return;
     if (rs.Check()) {
       Preloaded = true;
       co_return;

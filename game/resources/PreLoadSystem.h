@@ -3,7 +3,9 @@
 // empty it logs the counts and starts again on the next frame, and after a few tries gives
 // up the start (a catalog of local files will not fill up by waiting).
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 
 namespace game {
 
@@ -23,12 +25,9 @@ class PreLoadSystem : public engine::Component {
   void Preload();
   int Attempts() const { return attempts_; }
 
- protected:
-  void OnDestroy() override;
-
  private:
-  static engine::Async<void> Run(PreLoadSystem* self);
-  engine::RoutineHandle routine_;
+  static engine::Async<void> Run(engine::Ref<PreLoadSystem> self);
+  engine::ScopedRoutine routine_;
   int attempts_ = 0;
 };
 

@@ -8,11 +8,20 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "game/core/EnumTraits.h"
 
 namespace game {
 
 enum class eBoxType { None = 0, Common = 1, AdsFree = 2, AdsUpgrade = 3, Tutorial = 4 };
+template <>
+struct EnumTraits<eBoxType> {
+  static constexpr eBoxType Last = eBoxType::Tutorial;
+};
 enum class eBirdFlyState { None = 0, StraightUp = 1, UpperCircle = 2, StraightDown = 3, DownCircle = 4, Ready = 5 };
+template <>
+struct EnumTraits<eBirdFlyState> {
+  static constexpr eBirdFlyState Last = eBirdFlyState::Ready;
+};
 enum class eTutorialStep { None = 0 };
 const char* BoxTypeName(eBoxType type);
 const char* BirdFlyStateName(eBirdFlyState state);
@@ -80,6 +89,7 @@ struct PlayerData {
 
 // The save text: compact JSON, members in field order, enums as integers, floats in
 // their shortest form with a point or an exponent, date-times in ISO 8601 local time.
+// Both directions walk one description of the records (SaveDescription.h).
 std::string SaveText(const PlayerData& data);
 // False (with the reason) for text that is not a player-data tree: not JSON, a member of
 // the wrong type, or a money text that is no number. Missing members keep their

@@ -25,6 +25,16 @@ void SettingsSystem::SetIsRate(bool v) { SetFlag("IsRate", v); }
 
 std::string SettingsSystem::StorePackage() { return Store().GetString("StorePackage", kStorePackage); }
 
+std::string SettingsSystem::DeviceId() {
+  std::string id = Store().GetString("DeviceId", "");
+  if (id.empty()) {
+    const auto* e = engine::Engine::Current();
+    id = e ? e->NewInstallationId() : engine::DeviceInfo::NewInstallationId();
+    Store().SetString("DeviceId", id);
+  }
+  return id;
+}
+
 eLanguage SettingsSystem::NowLanguage() {
   return LanguageFromName(Store().GetString("NowLanguage", "ZH_TW")).value_or(eLanguage::ZH_TW);
 }

@@ -21,6 +21,9 @@ class SettingsSystem {
   static void SetIsLoadBackupData(bool value);
   static bool IsRate();
   static void SetIsRate(bool value);
+  // The identifier analytics know this installation by: a random one, made on the first
+  // read and kept under "DeviceId", so it never reveals the machine and lasts across runs.
+  static std::string DeviceId();
   // ZH_TW when nothing (or no language name) is stored.
   static eLanguage NowLanguage();
   static void SetNowLanguage(eLanguage language);

@@ -14,6 +14,7 @@
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/resources/TableParse.h"
+#include "game/scene/BoardCheck.h"
 #include "game/scene/GameSystem.h"
 #include "game/scene/SceneLoaderAsync.h"
 #include "game/tables/BirdTable.h"
@@ -46,6 +47,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   root->CreateChild("MusicSystem")->AddComponent<MusicSystem>();
   system->canvasMain = BuildHud(*root);
   BuildPopupCanvas(*root);
+  if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;
 }
 

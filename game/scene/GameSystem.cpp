@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "game/audio/MusicSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/PlaceGroup.h"
@@ -15,6 +16,7 @@
 #include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/UIStation.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
@@ -35,29 +37,36 @@ int GameSystem::NowStage() {
 }
 
 void GameSystem::Awake() {
+  DpiSystem::Instance().Register(this);
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Add(*this);
 }
 
 void GameSystem::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
   if (auto* lifecycle = engine::Lifecycle::Current()) lifecycle->Remove(*this);
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(startRoutine_);
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
   SingletonMono::OnDestroy();
 }
 
-void GameSystem::Start() { startRoutine_ = engine::Engine::Current()->scheduler.Start(StartSequence(this)); }
+void GameSystem::Start() {
+  startRoutine_ = engine::Engine::Current()->scheduler.Start(StartSequence(engine::Ref(*this)));
+}
 
 // One step per frame tick.
-engine::Async<void> GameSystem::StartSequence(GameSystem* self) {
+engine::Async<void> GameSystem::StartSequence(engine::Ref<GameSystem> ref) {
   while (!PreLoadSystem::Preloaded) co_await engine::NextFrame{};
+  DpiSystem::Instance().Init();
   co_await engine::NextFrame{};
-  UpdateSystem::Instance()->AddToList(self);
+  GameSystem* self = ref.Get();
+  if (!self) co_return;
+  self->updateEntry_ = UpdateSystem::Instance()->Register(self);
   co_await engine::NextFrame{};
+  if (!(self = ref.Get())) co_return;
   self->Init();
   co_await engine::NextFrame{};
   TutorialSystem::Instance().ActiveTipTask();
   TutorialSystem::Instance().ActivePollingTask();
   co_await engine::NextFrame{};
+  if (!(self = ref.Get())) co_return;
   self->NotifyEnd();
   self->started_ = true;
 }
@@ -108,7 +117,7 @@ void GameSystem::UpdateDo() {
 // The top open popup takes the back key; with none open the game asks whether to quit.
 void GameSystem::EscapeDo() {
   if (UIStation::HasInstance() && UIStation::Instance()->EscapeDo()) return;
-  (void)ShowQuit();
+  engine::Engine::Current()->scheduler.StartDetached(ShowQuit());
 }
 
 engine::Async<void> GameSystem::ShowQuit() {
@@ -124,6 +133,10 @@ void GameSystem::SaveData() {
   players.SetLeaveStageTime(now);
   players.SetAppVersion(engine::Engine::Current()->Device().appVersion);
   players.Save();
+}
+
+void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
+  if (CameraMain) CameraMain->orthographicSize = dpiValue.CameraSize;
 }
 
 void GameSystem::OnCD(bool isCD) { MusicSystem::Instance()->PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true); }

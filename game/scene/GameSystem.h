@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/platform/Lifecycle.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
 #include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "game/core/IDpiObserver.h"
 #include "game/core/IInitial.h"
 #include "game/core/SingletonMono.h"
+#include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
 
 namespace engine {
@@ -27,6 +32,7 @@ class SellGroup;
 class GameSystem : public SingletonMono<GameSystem>,
                    public iUpdate,
                    public IInitialSubject,
+                   public IDpiObserver,
                    public engine::ILifecycleListener {
  public:
   GameSystem();
@@ -65,6 +71,9 @@ class GameSystem : public SingletonMono<GameSystem>,
   // The first playable frame has been reached.
   bool IsStarted() const { return started_; }
 
+  // The camera's zoom follows the screen's shape.
+  void UpdateDPI(const DpiValue& dpiValue) override;
+
   // The speed-up boost's cooldown observer: its brighter tune while it runs.
   void OnCD(bool isCD);
 
@@ -78,14 +87,15 @@ class GameSystem : public SingletonMono<GameSystem>,
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> StartSequence(GameSystem* self);
+  static engine::Async<void> StartSequence(engine::Ref<GameSystem> self);
   void Init();
   void SaveData();
   void EscapeDo();
   static engine::Async<void> ShowQuit();
 
   std::vector<IInitialObserver*> iniObservers;
-  engine::RoutineHandle startRoutine_;
+  engine::ScopedRoutine startRoutine_;
+  UpdateRegistration updateEntry_;
   bool started_ = false;
 };
 

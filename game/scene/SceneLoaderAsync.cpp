@@ -11,6 +11,8 @@
 #include "game/save/SettingsSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiCanvasScaler.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -19,23 +21,20 @@ void SceneLoaderAsync::Awake() {
   Preloader = Object().GetComponent<PreLoadSystem>();
 }
 
-void SceneLoaderAsync::Start() { boot_ = engine::Engine::Current()->scheduler.Start(BootSequence(this)); }
+void SceneLoaderAsync::Start() { boot_ = engine::Engine::Current()->scheduler.Start(BootSequence(engine::Ref(*this))); }
 
-void SceneLoaderAsync::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) {
-    e->scheduler.Cancel(boot_);
-    e->scheduler.Cancel(sceneLoad_);
-  }
-}
-
-engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
+engine::Async<void> SceneLoaderAsync::BootSequence(engine::Ref<SceneLoaderAsync> ref) {
   engine::Engine& e = *engine::Engine::Current();
   // 1. The frame rate.
   e.SetTargetFrameRate(60);
   co_await engine::NextFrame{};
-  // 2 and 3. The screen-ratio class and the loading canvas's resolution for it come with
-  // the UI framework; until then the canvas keeps the 1080 x 1920 reference.
+  // 2. The screen's shape, before anything is laid out.
+  DpiSystem::SetDPI();
   co_await engine::NextFrame{};
+  // 3. The loading canvas takes the shape's reference resolution, and follows the
+  // window's shape from now on.
+  if (SceneLoaderAsync* loader = ref.Get(); loader && loader->ScreenScaler)
+    loader->ScreenScaler->Object().AddComponent<DpiCanvasScaler>();
   co_await engine::NextFrame{};
   // 4. The save, the language, the asset service.
   engine::Log::Info("PlayerDataSystem.Instance.Init()");
@@ -44,6 +43,8 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   SettingsSystem::SwitchLanguage();
   ResourceStation::Initialize();
   if (!ResourceStation::CheckCatalog()) co_return;  // the start is given up
+  SceneLoaderAsync* self = ref.Get();
+  if (!self) co_return;
   if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";
   co_await engine::NextFrame{};
   // 5. Local notifications come with the return reminders.
@@ -55,17 +56,21 @@ engine::Async<void> SceneLoaderAsync::BootSequence(SceneLoaderAsync* self) {
   co_await engine::NextFrame{};
   // 7. The game scene and the preload, side by side.
   SettingsSystem::IsLoading = true;
-  self->sceneLoad_ = e.scheduler.Start(SceneLoadSequence(self));
+  if (!(self = ref.Get())) co_return;
+  self->sceneLoad_ = e.scheduler.Start(SceneLoadSequence(ref));
   if (self->Preloader) self->Preloader->Preload();
 }
 
-engine::Async<void> SceneLoaderAsync::SceneLoadSequence(SceneLoaderAsync* self) {
+engine::Async<void> SceneLoaderAsync::SceneLoadSequence(engine::Ref<SceneLoaderAsync> ref) {
   engine::Engine& e = *engine::Engine::Current();
   auto load = e.scenes.LoadSceneAsync(1);
   float p = 0.05f;
+  SceneLoaderAsync* self = ref.Get();
+  if (!self) co_return;
   self->ShowProgress(p);
   while (!load->isDone) {
     co_await engine::NextFrame{};
+    if (!(self = ref.Get())) co_return;
     p += 0.1f;
     self->ShowProgress(p);
   }
@@ -74,6 +79,7 @@ engine::Async<void> SceneLoaderAsync::SceneLoadSequence(SceneLoaderAsync* self) 
     p += 0.01f;
     self->ShowProgress(p);
     co_await engine::NextFrame{};
+    if (!(self = ref.Get())) co_return;
   }
 }
 

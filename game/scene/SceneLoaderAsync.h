@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/core/IInitial.h"
 
 namespace engine {
@@ -36,12 +38,11 @@ class SceneLoaderAsync : public engine::Component, public IInitialObserver {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  static engine::Async<void> BootSequence(SceneLoaderAsync* self);
-  static engine::Async<void> SceneLoadSequence(SceneLoaderAsync* self);
-  engine::RoutineHandle boot_, sceneLoad_;
+  static engine::Async<void> BootSequence(engine::Ref<SceneLoaderAsync> self);
+  static engine::Async<void> SceneLoadSequence(engine::Ref<SceneLoaderAsync> self);
+  engine::ScopedRoutine boot_, sceneLoad_;
   bool hidden_ = false;
 };
 

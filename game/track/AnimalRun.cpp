@@ -41,8 +41,10 @@ void AnimalRun::SetRunEndPosition(eAnimalRunState state) {
   }
 }
 
+void AnimalRun::JoinUpdates() { updateEntry_ = UpdateSystem::Instance()->Register(this); }
+
 void AnimalRun::MoveOut() {
-  if (UpdateSystem::HasInstance()) UpdateSystem::Instance()->RemoveFormList(this);
+  updateEntry_.Reset();
   if (PoolSystem* pool = PoolSystem::Instance()) pool->Recover(rootObject);
 }
 

@@ -3,6 +3,7 @@
 // step of motion per frame on the current segment, the arrival tests, and snapping onto a
 // segment's end. Subclasses add their speed factors and their segment states.
 #include "engine/scene/SceneObject.h"
+#include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
 #include "game/track/TrackPlanner.h"
 #include "game/track/eAnimalRunState.h"
@@ -47,6 +48,11 @@ class AnimalRun : public engine::Component, public iUpdate {
   void Awake() override;
   engine::SceneObject& Root() const { return *rootTrans; }
   static float DeltaTime();
+  // Joins the update loop until MoveOut (or until the object goes).
+  void JoinUpdates();
+
+ private:
+  UpdateRegistration updateEntry_;
 };
 
 }  // namespace game

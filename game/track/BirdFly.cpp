@@ -21,11 +21,6 @@
 #include "game/track/BirdFlyGroup.h"
 #include "game/track/LapProfit.h"
 #include "game/track/MoneyEarn.h"
-#include "game/track/states/BirdFlyStateDownCircle.h"
-#include "game/track/states/BirdFlyStateReady.h"
-#include "game/track/states/BirdFlyStateStraightDown.h"
-#include "game/track/states/BirdFlyStateStraightUp.h"
-#include "game/track/states/BirdFlyStateUpperCircle.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/StandInArt.h"
@@ -48,23 +43,7 @@ void BirdFly::UpdateDo() {
 engine::Vec3 BirdFly::Translation() { return AnimalRun::Translation() * SpeedFactor(); }
 float BirdFly::Angle() { return AnimalRun::Angle() * SpeedFactor(); }
 
-void BirdFly::SetState(eBirdFlyState state) {
-  std::unique_ptr<ABirdFlyState> next;
-  switch (state) {
-    case eBirdFlyState::Ready: next = std::make_unique<BirdFlyStateReady>(this); break;
-    case eBirdFlyState::StraightUp: next = std::make_unique<BirdFlyStateStraightUp>(this); break;
-    case eBirdFlyState::UpperCircle: next = std::make_unique<BirdFlyStateUpperCircle>(this); break;
-    case eBirdFlyState::StraightDown: next = std::make_unique<BirdFlyStateStraightDown>(this); break;
-    case eBirdFlyState::DownCircle: next = std::make_unique<BirdFlyStateDownCircle>(this); break;
-    case eBirdFlyState::None: next = std::make_unique<BirdFlyState>(this); break;
-  }
-  BirdFlyStateContext.SetState(std::move(next));
-}
-
-eBirdFlyState BirdFly::GetState() const {
-  const auto* s = dynamic_cast<const ABirdFlyState*>(BirdFlyStateContext.State());
-  return s ? s->State() : eBirdFlyState::None;
-}
+void BirdFly::SetState(eBirdFlyState state) { BirdFlyStateContext.SetState(state); }
 
 engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   ClickSpeedUp = 1;
@@ -91,7 +70,7 @@ engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   }
   laps = 0;
   SetState(state);
-  UpdateSystem::Instance()->AddToList(this);
+  JoinUpdates();
   NowTrailColor = GameSystem::Instance()->GetTrailColor();
   if (trail) {
     trail->startColor = Common::HexToColor(NowTrailColor);
@@ -128,29 +107,26 @@ void BirdFly::OnCD(bool isCD) {
 void BirdFly::MoveOut() {
   // Called back between the goal and the pay: the lap was run, so it is paid now (while
   // the runner still counts for the full-track bonus it ran with).
-  if (goalTimer_.IsPending()) {
-    goalTimer_.Dispose();
+  if (goalTimer_.IsActive()) {
+    goalTimer_.Reset();
     PassGoal();
   }
-  SetState(eBirdFlyState::None);
-  ClickSpeedUpHandle.Dispose();
+  BirdFlyStateContext.Reset();
+  ClickSpeedUpHandle.Reset();
   if (!NowTrailColor.empty() && GameSystem::HasInstance()) GameSystem::Instance()->PutTrailColor(NowTrailColor);
   NowTrailColor.clear();
   if (trail) trail->Clear();
   AnimalRun::MoveOut();
 }
 
-void BirdFly::OnDestroy() {
-  ClickSpeedUpHandle.Dispose();
-  goalTimer_.Dispose();
-}
+void BirdFly::OnDestroy() { BirdFlyStateContext.End(); }
 
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
   PlayParticle("ParticleSmoke", rootTrans->Position());
   // A tap doubles the speed for a second (a new tap starts the second again); the trail
-  // shows meanwhile, unless the speed-up boost already shows it.
-  ClickSpeedUpHandle.Dispose();
+  // shows meanwhile, unless the speed-up boost already shows it. The timer of an earlier
+  // tap is let go of as this one takes its place.
   ClickSpeedUp = 2;
   if (!speedUpRunning_ && !TrailShown()) ShowTrail(true);
   ClickSpeedUpHandle = Common::Timer(1.0f, [this] {
@@ -169,7 +145,7 @@ void BirdFly::PassGoal() {
   // Fire and forget: the tables are cached, so the lap pays at once.
   (void)PayLap(ID, rootTrans->Position(), ProfitNow());
   // A second later the tutorial may go on (its next step waits for the first lap).
-  (void)Common::Timer(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
+  Common::TimerDetached(1.0f, [] { TutorialSystem::Instance().ActiveTipTask(); });
 }
 
 ProfitFactors BirdFly::ProfitNow() {

@@ -7,10 +7,12 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Sprite.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 #include "game/track/AnimalRun.h"
+#include "game/track/BirdFlyStateContext.h"
 #include "game/track/LapProfit.h"
 
 namespace engine {
@@ -19,8 +21,6 @@ class TrailRenderer;
 }  // namespace engine
 
 namespace game {
-
-class ABirdFlyState;
 
 class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
  public:
@@ -45,12 +45,12 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   std::string NowTrailColor;
   float MoveStartSpeed = 1;
   float StartLimitSpeed = 1;
-  IStateContext BirdFlyStateContext;
+  game::BirdFlyStateContext BirdFlyStateContext{this};
   int laps = 0;  // goals passed since SetData
 
   engine::Async<void> SetData(std::string id, eBirdFlyState state);
   void SetState(eBirdFlyState state);
-  eBirdFlyState GetState() const;
+  eBirdFlyState GetState() const { return BirdFlyStateContext.StateNow(); }
   void MoveOut() override;
 
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
@@ -78,8 +78,8 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void PassGoal();
   static ProfitFactors ProfitNow();
   static engine::Async<void> PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors);
-  TimerDisposable ClickSpeedUpHandle;
-  TimerDisposable goalTimer_;
+  engine::ScopedTimer ClickSpeedUpHandle;
+  engine::ScopedTimer goalTimer_;
   bool speedUpRunning_ = false;
 };
 

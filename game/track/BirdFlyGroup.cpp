@@ -20,6 +20,7 @@
 #include "game/save/PlayerDataSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/track/BirdFly.h"
+#include "game/track/FieldMargin.h"
 #include "game/track/LapProfit.h"
 #include "game/track/TrackLook.h"
 #include "game/ui/GamePictures.h"
@@ -29,16 +30,16 @@ namespace game {
 
 void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
 
-void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(this)); }
+void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(engine::Ref(*this))); }
 
-engine::Async<void> BirdFlyGroup::LoadFont(BirdFlyGroup* self) {
+engine::Async<void> BirdFlyGroup::LoadFont(engine::Ref<BirdFlyGroup> ref) {
   auto font = co_await LoadNumberFont();
-  if (self->LabelRunNow) self->LabelRunNow->style.font = font;
+  BirdFlyGroup* self = ref.Get();
+  if (self && self->LabelRunNow) self->LabelRunNow->style.font = font;
 }
 
 void BirdFlyGroup::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(font_);
 }
 
 bool BirdFlyGroup::IsOnPlace(const engine::BoxCollider2D& collider) const {
@@ -158,6 +159,33 @@ engine::Async<void> BirdFlyGroup::UpdateMoneyPer() {
 
 // --- The track's looks -------------------------------------------------------------------
 
+namespace {
+
+// Trees at their feet in the corners, bushes along the sides, outside the track.
+void PlantScenery(engine::SceneObject& parent) {
+  struct Planting {
+    const char* picture;
+    engine::Vec3 at;
+  };
+  static constexpr Planting kScenery[] = {
+      {"Tree", {-4.8f, 6.6f, 0}}, {"Tree", {4.8f, 6.8f, 0}},  {"Tree", {-4.7f, -8.0f, 0}}, {"Tree", {4.7f, -8.3f, 0}},
+      {"Bush", {-5.1f, 0.6f, 0}}, {"Bush", {5.1f, -1.4f, 0}}, {"Bush", {-5.0f, -4.4f, 0}}, {"Bush", {5.05f, 3.6f, 0}},
+  };
+  AtlasStation& atlas = AtlasStation::Instance();
+  for (const Planting& p : kScenery) {
+    auto sprite = atlas.CachedSprite(eBundle::PropsAtlas, p.picture);
+    if (!sprite) continue;
+    engine::SceneObject* o = parent.CreateChild(p.picture);
+    o->SetLocalPosition(p.at);
+    auto* r = o->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingLayer = engine::SortingLayers::Order("Background");
+    r->orderInLayer = -9;
+  }
+}
+
+}  // namespace
+
 // The scene is built while the preload still runs; the generated pictures replace the
 // stand-ins once it is done.
 void BirdFlyGroup::DressUp() {
@@ -173,6 +201,12 @@ void BirdFlyGroup::DressUp() {
       ground->sortingLayer = engine::SortingLayers::Order("Background");
       ground->orderInLayer = -10;
     }
+    // Screens of other shapes than the picture's see its grass go on past its edges,
+    // and the trees and bushes on its edges whole.
+    auto* margin = parent->CreateChild("FieldMargin")->AddComponent<FieldMargin>();
+    margin->sortingLayer = engine::SortingLayers::Order("Background");
+    margin->orderInLayer = -11;
+    PlantScenery(*parent);
     ribbon_->Object().SetActive(false);
   }
   flagPlain_ = atlas.CachedSprite(eBundle::PropsAtlas, "Flag");

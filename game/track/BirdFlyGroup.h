@@ -8,7 +8,9 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/economy/ValueObservers.h"
 #include "game/save/PlayerData.h"
 
@@ -78,10 +80,10 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> LoadFont(BirdFlyGroup* self);
+  static engine::Async<void> LoadFont(engine::Ref<BirdFlyGroup> self);
   engine::Async<BirdFly*> Arrive(std::string id, engine::Vec3 pos, float rotation, eBirdFlyState state);
   void Counted();
-  engine::RoutineHandle font_;
+  engine::ScopedRoutine font_;
   void ChangeSpritesState();
   void ChangeStartState();
   std::vector<IHaveBirdFlyObserver*> haveBirdFlyObservers;

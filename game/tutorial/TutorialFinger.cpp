@@ -61,7 +61,7 @@ void TutorialSystem::PlayFinger(const char* state) {
 }
 
 void TutorialSystem::SetFinger(bool show, engine::Vec3 pos) {
-  disposable.Dispose();
+  disposable.Reset();  // a hint still waiting to show gives way
   if (!show) {
     if (finger_) finger_->SetActive(false);
     return;
@@ -77,19 +77,21 @@ void TutorialSystem::SetFinger(bool show, engine::Vec3 pos) {
 void TutorialSystem::ShowTip(eFeatureTip tip, engine::Vec3 pos, Action action) {
   if (HadTip(tip)) return;
   SetFinger(true, pos);
-  actionDelay_.Dispose();
+  actionDelay_.Reset();
   if (action) actionDelay_ = Common::Timer(DELAY_SHOW, std::move(action));
 }
 
 // Runs until the tip is had: from start to end at speed units per fixed step, a pause,
-// back to the start, again.
+// back to the start, again. The finger is a scene object: it is held by ref.
 engine::Async<void> TutorialSystem::FingerMoving(TutorialSystem* self, engine::Vec3 start, engine::Vec3 end,
                                                  eFeatureTip tip, float speed) {
   if (!self->CheckFinger()) co_return;
-  engine::SceneObject* finger = self->finger_;
-  finger->SetPosition({start.x, start.y, 0});
+  const engine::Ref<engine::SceneObject> fingerRef(*self->finger_);
+  self->finger_->SetPosition({start.x, start.y, 0});
   self->dragStartPos = start;
   co_await engine::WaitRealtime{0.5f};
+  engine::SceneObject* finger = fingerRef.Get();
+  if (!finger) co_return;
   finger->SetActive(true);
   self->PlayFinger("Drag");
   const float step = speed * engine::FrameClock::kFixedDeltaTime;
@@ -102,19 +104,22 @@ engine::Async<void> TutorialSystem::FingerMoving(TutorialSystem* self, engine::V
     const float dx = end.x - at.x, dy = end.y - at.y, left = std::hypot(dx, dy);
     if (left <= 1e-4f) {
       co_await engine::WaitRealtime{0.5f};
+      if (!(finger = fingerRef.Get())) co_return;
       finger->SetPosition({self->dragStartPos.x, self->dragStartPos.y, 0});
       co_await engine::WaitRealtime{0.1f};
+      if (!(finger = fingerRef.Get())) co_return;
       continue;
     }
     const float k = std::min(1.0f, step / left);
     finger->SetPosition({at.x + dx * k, at.y + dy * k, 0});
     co_await engine::NextFrame{};
+    if (!(finger = fingerRef.Get())) co_return;
   }
 }
 
 void TutorialSystem::StopDemos() {
-  Routines().Cancel(TrackDemoHandle);
-  Routines().Cancel(MergeDemoHandle);
+  TrackDemoHandle.Reset();
+  MergeDemoHandle.Reset();
 }
 
 void TutorialSystem::StartMergeDemo() {
@@ -133,8 +138,8 @@ void TutorialSystem::StartTrackDemo(eFeatureTip tip, engine::Vec3 from) {
 
 // A press on a bird: the idle hint stops and its countdown starts again.
 void TutorialSystem::DisposeDragTip() {
-  if (Routines().IsRunning(drag2Wheel)) {
-    Routines().Cancel(drag2Wheel);
+  if (drag2Wheel.IsActive()) {
+    drag2Wheel.Reset();
     SetFinger(false);
   }
   cdIng = IDLE_CD;
@@ -142,7 +147,7 @@ void TutorialSystem::DisposeDragTip() {
 
 void TutorialSystem::CheckCountDownIdleToTip() {
   if (!ValueSystem::HasInstance() || ValueSystem::Instance().Level() <= 1) return;
-  if (cdIng != IDLE_CD || Routines().IsRunning(countdown_)) return;
+  if (cdIng != IDLE_CD || countdown_.IsActive()) return;
   countdown_ = Routines().Start(CountDownIdle(this));
 }
 
@@ -156,7 +161,7 @@ engine::Async<void> TutorialSystem::CountDownIdle(TutorialSystem* self) {
     self->cdIng -= engine::FrameClock::kFixedDeltaTime;
     if (self->cdIng > 0) continue;
     const PlaceGroup* board = GameSystem::Board();
-    if (board && board->HasAnyIdleBird() && !Routines().IsRunning(self->drag2Wheel)) {
+    if (board && board->HasAnyIdleBird() && !self->drag2Wheel.IsActive()) {
       const engine::Vec3 from = board->MaxrBirdFinger_Position() + engine::Vec3{0.5f, 1, 0};
       self->drag2Wheel = Routines().Start(FingerMoving(self, from, TrackTarget(), RunCountGE2, SPEED_WHEEL));
     }
@@ -166,10 +171,7 @@ engine::Async<void> TutorialSystem::CountDownIdle(TutorialSystem* self) {
 
 // --- The sale lesson ---------------------------------------------------------------------
 
-bool TutorialSystem::IsTeachingSale() const {
-  const auto* e = engine::Engine::Current();
-  return e && e->scheduler.IsRunning(dragToSale);
-}
+bool TutorialSystem::IsTeachingSale() const { return dragToSale.IsActive(); }
 
 // With the sale learned, a stuck board makes the bucket pulse; before, a stuck board
 // starts the lesson: every bird into its tutorial state and the finger from the lowest
@@ -199,7 +201,7 @@ void TutorialSystem::CheckTipSale() {
 
 void TutorialSystem::StartSaleLesson(Bird* bird) {
   birdToBeSlaughtered = bird;
-  Routines().Cancel(dragToSale);
+  dragToSale.Reset();  // the lesson starts again from this bird
   const SellGroup* sell = GameSystem::SellArea();
   if (!bird || !bird->Place || !sell) return;
   dragToSale = Routines().Start(FingerMoving(this, bird->Place->Finger_Position(), sell->SellPos(), Sale, SPEED_SALE));
@@ -216,7 +218,7 @@ void TutorialSystem::ResetTutoriaIdleBird(Bird* bird) {
 void TutorialSystem::EndSaleLesson() {
   SetFinger(false);
   birdToBeSlaughtered = nullptr;
-  Routines().Cancel(dragToSale);
+  dragToSale.Reset();
   if (PlaceGroup* board = GameSystem::Board()) board->UndoAllBirdState();
   if (SellGroup* sell = GameSystem::SellArea()) sell->SellAnimator(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "game/analytics/AnalyticsSystem.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
@@ -17,45 +18,8 @@
 
 namespace game {
 
-namespace {
-
-constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
-    {ClickBuy1st, "ClickBuy1st"},
-    {ClickBuy2nd, "ClickBuy2nd"},
-    {DragToMerge1, "DragToMerge1"},
-    {DragToTrack1, "DragToTrack1"},
-    {NewBox, "NewBox"},
-    {OpenBox, "OpenBox"},
-    {DragToMerge2, "DragToMerge2"},
-    {DragToTrack2, "DragToTrack2"},
-    {BirdLv4, "BirdLv4"},
-    {BirdLv5, "BirdLv5"},
-    {BirdLv6, "BirdLv6"},
-    {BirdLv7, "BirdLv7"},
-    {OpenShop, "OpenShop"},
-    {RunCountGE2, "RunCountGE2"},
-    {Sale, "Sale"},
-};
-
-}  // namespace
-
 static void RefreshHudButtons() {
   if (auto* hud = GameSystem::Hud()) hud->ActiveButtons();
-}
-
-std::string FeatureTipNames(int tips) {
-  std::string out;
-  for (const auto& [bit, name] : kTipNames)
-    if (tips & bit) out += (out.empty() ? "" : ", ") + std::string(name);
-  return out.empty() ? "None" : out;
-}
-
-TutorialSystem::~TutorialSystem() {
-  if (auto* e = engine::Engine::Current())
-    for (engine::RoutineHandle h : {TrackDemoHandle, MergeDemoHandle, drag2Wheel, dragToSale, countdown_})
-      e->scheduler.Cancel(h);
-  disposable.Dispose();
-  actionDelay_.Dispose();
 }
 
 TutorialSystem::TutorialSystem() {
@@ -73,7 +37,7 @@ void TutorialSystem::Initialize(const PlayerData& playerData) {
   // The idle hint and the sale lesson are the two built-in background actions.
   SetPolling(RunCountGE2, [this] { CheckCountDownIdleToTip(); });
   SetPolling(Sale, [this] { CheckTipSale(); });
-  for (const auto& [bit, name] : kTipNames)
+  for (eFeatureTip bit : kFeatureTips)
     if (HadTip(bit)) Remove(tipSequence, bit), Remove(pollingTips, bit);
 }
 
@@ -105,6 +69,7 @@ void TutorialSystem::TouchTip(eFeatureTip tip) {
   featureTip |= tip;
   engine::Log::Info("TouchTip(" + FeatureTipNames(tip) + ") : " + FeatureTipNames(featureTip));
   PlayerDataSystem::Instance().SetTip(featureTip);
+  AnalyticsSystem::FinishTips(featureTip);
   Remove(tipSequence, tip);
   Remove(pollingTips, tip);
   AfterTouch(tip);

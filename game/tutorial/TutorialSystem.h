@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
 #include "game/core/Singleton.h"
-#include "game/tutorial/eFeatureTip.h"
+#include "game/save/eFeatureTip.h"
 
 namespace engine {
 class Animator;
@@ -47,7 +49,6 @@ class TutorialSystem : public Singleton<TutorialSystem> {
   std::vector<std::pair<eFeatureTip, Action>> pollingTips;
 
   TutorialSystem();
-  ~TutorialSystem();
 
   void Initialize(const PlayerData& playerData);
 
@@ -100,9 +101,11 @@ class TutorialSystem : public Singleton<TutorialSystem> {
 
   engine::SceneObject* finger_ = nullptr;
   engine::Animator* fingerAnimator_ = nullptr;
-  TimerDisposable disposable;
-  TimerDisposable actionDelay_;
-  engine::RoutineHandle TrackDemoHandle, MergeDemoHandle, drag2Wheel, dragToSale, countdown_;
+  // The service lives for the process and owns its timers and routines, which therefore
+  // may use it; they stop when it goes.
+  engine::ScopedTimer disposable;
+  engine::ScopedTimer actionDelay_;
+  engine::ScopedRoutine TrackDemoHandle, MergeDemoHandle, drag2Wheel, dragToSale, countdown_;
   float cdIng = IDLE_CD;
   engine::Vec3 dragStartPos;
   Bird* birdToBeSlaughtered = nullptr;

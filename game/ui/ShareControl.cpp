@@ -17,15 +17,6 @@ std::filesystem::path ShareControl::PHOTO_PATH_NAME() {
   return (e ? e->DataFolder() : std::filesystem::path()) / SHARE_PHOTO_NAME;
 }
 
-ShareControl::~ShareControl() {
-  if (auto* s = engine::Scheduler::Current(); s && routine_.Valid()) s->Cancel(routine_);
-}
-
-bool ShareControl::IsSharing() const {
-  const auto* s = engine::Scheduler::Current();
-  return s && routine_.Valid() && s->IsRunning(routine_);
-}
-
 void ShareControl::Share(std::function<void()> before, std::function<void()> after) {
   ShareControl& self = Instance();
   engine::Engine* e = engine::Engine::Current();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -21,8 +22,7 @@ class ShareControl : public Singleton<ShareControl> {
 
   // A share asked for while one runs is ignored.
   static void Share(std::function<void()> before, std::function<void()> after);
-  bool IsSharing() const;
-  ~ShareControl();
+  bool IsSharing() const { return routine_.IsActive(); }
 
  private:
   friend class Singleton<ShareControl>;
@@ -30,7 +30,7 @@ class ShareControl : public Singleton<ShareControl> {
   static engine::Async<void> Steps(std::function<void()> before, std::function<void()> after);
   static engine::Async<void> WaitAndShare();
   static void ShowWhereItWent(const std::filesystem::path& where);
-  engine::RoutineHandle routine_;
+  engine::ScopedRoutine routine_;
 };
 
 }  // namespace game

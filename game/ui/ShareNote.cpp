@@ -1,6 +1,7 @@
 #include "game/ui/ShareNote.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,18 +14,20 @@ namespace {
 
 const engine::Color kPanel = engine::Color::Rgba8(31, 41, 72, 225);
 
-engine::Async<void> TakeFont(engine::Label* label) { label->style.font = co_await LoadNumberFont(); }
+engine::Async<void> TakeFont(engine::Ref<engine::Label> label) {
+  auto font = co_await LoadNumberFont();
+  if (engine::Label* l = label.Get()) l->style.font = std::move(font);
+}
 
 }  // namespace
 
 void ShareNote::Show(const std::string& text) {
   if (!panel || !label) return;
   engine::Engine& e = *engine::Engine::Current();
-  e.timers.Cancel(hide_);
   e.tweens.Kill(*panel);
   e.tweens.Kill(label->Object());
   label->text = text;
-  if (!label->style.font) (void)TakeFont(label);
+  if (!label->style.font) e.scheduler.StartDetached(TakeFont(engine::Ref<engine::Label>(*label)));
   panel->GetComponent<engine::Image>()->color = kPanel;
   label->color = engine::Color::White();
   panel->SetActive(true);
@@ -40,10 +43,6 @@ bool ShareNote::IsShown() const { return panel && panel->ActiveSelf(); }
 const std::string& ShareNote::Text() const {
   static const std::string none;
   return label ? label->text : none;
-}
-
-void ShareNote::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) e->timers.Cancel(hide_);
 }
 
 ShareNote* BuildShareNote(engine::SceneObject& parent) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/sched/Timers.h"
+#include "engine/sched/ScopedTimer.h"
 
 namespace engine {
 class Label;
@@ -23,11 +23,8 @@ class ShareNote : public engine::Component {
   bool IsShown() const;
   const std::string& Text() const;
 
- protected:
-  void OnDestroy() override;
-
  private:
-  engine::TimerHandle hide_;
+  engine::ScopedTimer hide_;
 };
 
 // The note's own canvas, over the popups.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -11,11 +12,19 @@ void UIStation::Awake() {
   if (engine::SceneObject* holder = Object().Find("Disable"))
     disableCanvas = holder->GetComponent<engine::RectTransform>();
   if (!disableCanvas) engine::Log::Error("the popup canvas has no holder \"Disable\" for closed popups");
-  // The screen-shape service (DpiSystem) registers the station here as an observer.
   uiLineUp = std::make_unique<UiLineUp>();
+  DpiSystem::Instance().Register(this);
+}
+
+void UIStation::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+  SingletonMono::OnDestroy();
 }
 
 engine::Async<engine::SceneObject*> UIStation::Instantiate(std::string fileName) {
+  // The template first (it may have to be read), then the station as it is by then: no
+  // pointer into the scene is held across the wait.
+  co_await ResourceStation::Instance().LoadTemplate(eBundle::UI, fileName);
   UIStation* station = Instance();
   if (!station || !station->enableCanvas) co_await engine::Fail{"there is no popup canvas to open " + fileName + " on"};
   co_return co_await ResourceStation::Instance().LoadSceneObject(eBundle::UI, fileName,
@@ -62,8 +71,8 @@ bool UIStation::EscapeDo() {
   return false;
 }
 
-void UIStation::UpdateDPI(engine::Vec2 resolutions) {
-  if (canvasScaler) canvasScaler->referenceResolution = resolutions;
+void UIStation::UpdateDPI(const DpiValue& dpiValue) {
+  if (canvasScaler) canvasScaler->referenceResolution = dpiValue.Resolutions;
 }
 
 std::vector<GUIBase*> UIStation::OpenPopups() const {

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/sched/Promise.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/IDpiObserver.h"
 #include "game/core/SingletonMono.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/GUIBase.h"
@@ -27,7 +28,7 @@ class Canvas;
 
 namespace game {
 
-class UIStation : public SingletonMono<UIStation> {
+class UIStation : public SingletonMono<UIStation>, public IDpiObserver {
  public:
   std::map<eUI, GUIBase*> collection;  // every popup loaded so far; never removed
   engine::RectTransform* enableCanvas = nullptr;
@@ -52,8 +53,8 @@ class UIStation : public SingletonMono<UIStation> {
   // The back key: the popup shown last of the open ones handles it. False when none is
   // open (the game then asks whether to quit).
   bool EscapeDo();
-  // The screen shape's reference resolution for the popup canvas (DpiSystem's record).
-  void UpdateDPI(engine::Vec2 resolutions);
+  // The popup canvas takes the screen shape's reference resolution.
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
   // Queues the popup of that value with its registered open action.
   static void Queue(eUI ui, PopupArgs args = {});
@@ -71,6 +72,7 @@ class UIStation : public SingletonMono<UIStation> {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   template <class T>

@@ -5,31 +5,21 @@
 #include "engine/core/Log.h"
 
 namespace game {
-namespace {
-
-void Stop(engine::RoutineHandle& handle) {
-  if (auto* s = engine::Scheduler::Current(); s && handle.Valid()) s->Cancel(handle);
-  handle = {};
-}
-
-}  // namespace
-
-UiLineUp::~UiLineUp() {
-  Stop(wait_);
-  Stop(open_);
-}
 
 void UiLineUp::AddToLine(eUI ui, Entry entry) {
   actions.try_emplace(int(ui), std::move(entry));
   if (isLiningUp) return;
   isLiningUp = true;
-  if (auto* s = engine::Scheduler::Current()) wait_ = s->Start(WaitForFixedStep(this));
+  if (auto* s = engine::Scheduler::Current()) {
+    waiting_ = true;
+    wait_ = s->Start(WaitForFixedStep(this));
+  }
 }
 
 // Every request of this frame is in by the next fixed step.
 engine::Async<void> UiLineUp::WaitForFixedStep(UiLineUp* self) {
   co_await engine::WaitFixedStep{};
-  self->wait_ = {};
+  self->waiting_ = false;
   self->ExecuteAction();
 }
 
@@ -38,10 +28,11 @@ void UiLineUp::RemoveAction(eUI ui) {
   if (showing_ == ui) showing_ = eUI::None;
   if (actions.empty()) {
     isLiningUp = false;
-    Stop(wait_);
+    waiting_ = false;
+    wait_.Reset();
     return;
   }
-  if (showing_ == eUI::None && !wait_.Valid()) ExecuteAction();
+  if (showing_ == eUI::None && !waiting_) ExecuteAction();
 }
 
 // Opens the first queued popup unless a queued one shows already: a popup queued behind
@@ -56,7 +47,7 @@ void UiLineUp::ExecuteAction() {
     RemoveAction(ui);
     return;
   }
-  Stop(open_);
+  open_.Reset();
   // The open runs at once; a popup that fails on the spot opens the next one from inside
   // it, and that one's routine is then the one to keep.
   const uint64_t attempt = ++attempts_;

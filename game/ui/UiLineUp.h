@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/ui/eUI.h"
 
 namespace game {
@@ -27,7 +28,6 @@ class UiLineUp {
   };
 
   UiLineUp() = default;
-  ~UiLineUp();
   UiLineUp(const UiLineUp&) = delete;
   UiLineUp& operator=(const UiLineUp&) = delete;
 
@@ -50,9 +50,12 @@ class UiLineUp {
   void ExecuteAction();
 
   eUI showing_ = eUI::None;
-  engine::RoutineHandle wait_;
-  engine::RoutineHandle open_;
+  // Its routines end with the queue (the station's). They reach the queue itself only,
+  // which outlives them.
+  engine::ScopedRoutine wait_;
+  engine::ScopedRoutine open_;
   uint64_t attempts_ = 0;
+  bool waiting_ = false;  // for the fixed step that starts a run
 };
 
 }  // namespace game

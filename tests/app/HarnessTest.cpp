@@ -25,6 +25,12 @@ TEST(HarnessTest, ExitStatusTellsHeldFailedAndBadScripts) {
   EXPECT_EQ(app::Harness(HeadlessOptions("fail")).RunText("frames 2\nexpect frame == 3\nexpect frame == 2\n"), 1);
   EXPECT_EQ(app::Harness(HeadlessOptions("bad")).RunText("frames 2\nexpect frame\n"), 2);
   EXPECT_EQ(app::Harness(HeadlessOptions("shot")).RunText("screenshot x.png\n"), 2);
+  // A resize takes a size as --screen does; a --render run keeps the size it drew at first.
+  EXPECT_EQ(app::Harness(HeadlessOptions("resize")).RunText("screen 1080x2340\nexpect screen.height == 2340\n"), 0);
+  EXPECT_EQ(app::Harness(HeadlessOptions("tiny")).RunText("screen 10x10\n"), 2);
+  app::Options rendered = HeadlessOptions("resize-render");
+  rendered.render = true;
+  EXPECT_EQ(app::Harness(rendered).RunText("screen 1080x2340\n"), 2);
 }
 
 TEST(HarnessTest, TheVirtualClockAdvancesWithFramesAndJumpsWithClock) {
@@ -58,18 +64,24 @@ TEST(HarnessTest, PointerCommandsDriveTheTestSceneAndRestartStartsFromNothing) {
             1);  // the last press has nothing to press
 }
 
-// The README's screenshot example wrote its picture into the project folder.
-TEST(HarnessTest, AScreenshotGoesToTheDataFolderUnlessItsPathIsAbsolute) {
+// The README's screenshot example wrote its picture into the project folder, and a
+// scenario's dump did the same.
+TEST(HarnessTest, ScreenshotsAndDumpsGoToTheDataFolderUnlessTheirPathIsAbsolute) {
   app::Options o = HeadlessOptions("shots");
   o.render = true;
-  const std::filesystem::path elsewhere = testing_support::FreshFolder("shots-elsewhere") / "given.png";
-  const std::filesystem::path stray = std::filesystem::current_path() / "relative.png";
-  std::filesystem::remove(stray);
-  EXPECT_EQ(app::Harness(o).RunText("frames 2\nscreenshot relative.png\nscreenshot " + elsewhere.string() + "\n"), 0);
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(o.dataDir) / "relative.png"));
-  EXPECT_FALSE(std::filesystem::exists(stray));
-  EXPECT_TRUE(std::filesystem::exists(elsewhere));
-  std::filesystem::remove(stray);
+  const std::filesystem::path elsewhere = testing_support::FreshFolder("shots-elsewhere");
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (const char* name : {"relative.png", "relative.json"}) std::filesystem::remove(here / name);
+  EXPECT_EQ(
+      app::Harness(o).RunText("frames 2\nscreenshot relative.png\nscreenshot " + (elsewhere / "given.png").string() +
+                              "\ndump relative.json\ndump " + (elsewhere / "given.json").string() + "\n"),
+      0);
+  for (const char* name : {"relative.png", "relative.json"}) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(o.dataDir) / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(here / name)) << name;
+    std::filesystem::remove(here / name);
+  }
+  for (const char* name : {"given.png", "given.json"}) EXPECT_TRUE(std::filesystem::exists(elsewhere / name)) << name;
 }
 
 struct CatalogCase {

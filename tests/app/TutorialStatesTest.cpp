@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/SavePlay.h"
-#include "game/tutorial/eFeatureTip.h"
+#include "game/save/eFeatureTip.h"
 
 namespace {
 

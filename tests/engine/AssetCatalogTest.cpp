@@ -38,7 +38,7 @@ TEST_F(AssetCatalogTest, ListsEverythingUnderAFolder) {
 TEST_F(AssetCatalogTest, ALoadCompletesOnTheMainThreadInALaterTick) {
   std::string text;
   bool finished = false;
-  E().scheduler.Start(ReadInto("Table/BirdTable.json", text, finished));
+  E().scheduler.StartDetached(ReadInto("Table/BirdTable.json", text, finished));
   EXPECT_FALSE(finished);
   Tick();
   EXPECT_TRUE(finished);
@@ -49,7 +49,7 @@ TEST_F(AssetCatalogTest, AMissingAssetLogsOnceAndEndsTheWaitingRoutine) {
   engine::LogCapture log;
   std::string text = "untouched";
   bool finished = false;
-  engine::RoutineHandle h = E().scheduler.Start(ReadInto("Table/Nope.json", text, finished));
+  engine::RoutineHandle h = E().scheduler.StartDetached(ReadInto("Table/Nope.json", text, finished));
   Tick(3);
   EXPECT_FALSE(finished);
   EXPECT_FALSE(E().scheduler.IsRunning(h));
@@ -64,7 +64,7 @@ TEST_F(AssetCatalogTest, AddressesThatWouldLeaveTheRootAreRefusedAndNothingIsRea
     engine::LogCapture log;
     std::string text;
     bool finished = false;
-    E().scheduler.Start(ReadInto(address, text, finished));
+    E().scheduler.StartDetached(ReadInto(address, text, finished));
     EXPECT_EQ(E().assets.InFlight(), 0u) << address;
     Tick();
     EXPECT_FALSE(finished) << address;

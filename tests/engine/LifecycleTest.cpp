@@ -42,8 +42,8 @@ class LifecycleTest : public testing_support::EngineFixture {
 TEST_F(LifecycleTest, InTheBackgroundGameTimeStandsStillAndNothingOfTheGameRuns) {
   int timerRan = 0;
   int routineFrames = 0;
-  E().timers.After(0.5, [&] { ++timerRan; });
-  E().scheduler.Start([](int& frames) -> engine::Async<void> {
+  E().timers.AfterDetached(0.5, [&] { ++timerRan; });
+  E().scheduler.StartDetached([](int& frames) -> engine::Async<void> {
     for (;;) {
       ++frames;
       co_await engine::NextFrame{};
@@ -72,6 +72,18 @@ TEST_F(LifecycleTest, InTheBackgroundGameTimeStandsStillAndNothingOfTheGameRuns)
   EXPECT_EQ(timerRan, 0);
   Tick(24);
   EXPECT_EQ(timerRan, 1);
+}
+
+TEST_F(LifecycleTest, TheSoundIsSilencedInTheBackgroundAndComesBackOnResume) {
+  auto& audio = static_cast<engine::NullAudioBackend&>(E().Audio());
+  Tick();
+  EXPECT_FALSE(audio.IsPaused());
+  E().lifecycle.Post(engine::LifecycleEvent::Pause);
+  Tick();
+  EXPECT_TRUE(audio.IsPaused());
+  E().lifecycle.Post(engine::LifecycleEvent::Resume);
+  Tick();
+  EXPECT_FALSE(audio.IsPaused());
 }
 
 TEST_F(LifecycleTest, LifecycleEventsAreHeardWhileInTheBackground) {

@@ -36,7 +36,7 @@ Async<void> StepTwice(std::vector<std::string>& trace) {
 }
 
 TEST_F(SchedFixture, NextFrameResumesOnTheFollowingTickOnly) {
-  scheduler.Start(StepTwice(trace));
+  scheduler.StartDetached(StepTwice(trace));
   EXPECT_EQ(trace, std::vector<std::string>({"a"}));
   Tick();
   EXPECT_EQ(trace, std::vector<std::string>({"a", "b"}));
@@ -47,7 +47,7 @@ TEST_F(SchedFixture, NextFrameResumesOnTheFollowingTickOnly) {
 TEST_F(SchedFixture, RoutineStartedInsideTheRoutineStageWaitsForTheNextTick) {
   Tick();
   // Started after this tick's routine stage: its NextFrame belongs to the next tick.
-  scheduler.Start(StepTwice(trace));
+  scheduler.StartDetached(StepTwice(trace));
   scheduler.RunRoutines();  // same frame again: nothing may resume
   EXPECT_EQ(trace.size(), 1u);
 }
@@ -64,8 +64,8 @@ Async<void> WaitReal(float s, bool& flag) {
 TEST_F(SchedFixture, WaitSecondsFollowsScaledTimeAndWaitRealtimeDoesNot) {
   bool scaled = false, real = false;
   clock.SetTimeScale(0.5f);
-  scheduler.Start(WaitScaled(1.0f, scaled));
-  scheduler.Start(WaitReal(1.0f, real));
+  scheduler.StartDetached(WaitScaled(1.0f, scaled));
+  scheduler.StartDetached(WaitReal(1.0f, real));
   for (int i = 0; i < 61; ++i) Tick();  // a little over 1 s of real time
   EXPECT_TRUE(real);
   EXPECT_FALSE(scaled);
@@ -82,7 +82,7 @@ Async<void> Forever(int& steps) {
 
 TEST_F(SchedFixture, CancelStopsARoutineAtItsNextSuspension) {
   int steps = 0;
-  RoutineHandle h = scheduler.Start(Forever(steps));
+  RoutineHandle h = scheduler.StartDetached(Forever(steps));
   Tick();
   EXPECT_EQ(steps, 2);
   EXPECT_TRUE(scheduler.IsRunning(h));
@@ -93,7 +93,7 @@ TEST_F(SchedFixture, CancelStopsARoutineAtItsNextSuspension) {
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(scheduler.RunningCount(), 0u);
   // The slot is reused with a new generation: the old handle stays stale.
-  RoutineHandle again = scheduler.Start(Forever(steps));
+  RoutineHandle again = scheduler.StartDetached(Forever(steps));
   EXPECT_EQ(again.slot, h.slot);
   EXPECT_FALSE(scheduler.IsRunning(h));
   EXPECT_TRUE(scheduler.IsRunning(again));
@@ -118,7 +118,7 @@ Async<void> Chain(std::shared_ptr<Completion<int>> c, std::vector<std::string>& 
 
 TEST_F(SchedFixture, PendingLoadResumesTheWholeChainWhenDelivered) {
   auto c = std::make_shared<Completion<int>>();
-  scheduler.Start(Chain(c, trace));
+  scheduler.StartDetached(Chain(c, trace));
   Tick();
   EXPECT_EQ(trace, std::vector<std::string>({"before"}));
   c->Resolve(9);
@@ -128,7 +128,7 @@ TEST_F(SchedFixture, PendingLoadResumesTheWholeChainWhenDelivered) {
 TEST_F(SchedFixture, FailedLoadEndsTheWaitingChainAndIsLoggedOnce) {
   LogCapture log;
   auto c = std::make_shared<Completion<int>>();
-  RoutineHandle h = scheduler.Start(Chain(c, trace));
+  RoutineHandle h = scheduler.StartDetached(Chain(c, trace));
   Log::Error("load failed: x");
   c->Reject();
   EXPECT_FALSE(scheduler.IsRunning(h));
@@ -153,7 +153,7 @@ TEST_F(SchedFixture, FailAwaitableLogsAndStops) {
 
 TEST_F(SchedFixture, CancelledRoutineIsNotResumedByALateDelivery) {
   auto c = std::make_shared<Completion<int>>();
-  RoutineHandle h = scheduler.Start(Chain(c, trace));
+  RoutineHandle h = scheduler.StartDetached(Chain(c, trace));
   scheduler.Cancel(h);
   c->Resolve(1);
   Tick();
@@ -176,7 +176,7 @@ Async<void> FixedSteps(int& n) {
 
 TEST_F(SchedFixture, WaitFixedStepResumesOncePerFixedStep) {
   int n = 0;
-  scheduler.Start(FixedSteps(n));
+  scheduler.StartDetached(FixedSteps(n));
   Tick(0.05);  // owes two 0.02 s steps
   EXPECT_EQ(n, 2);
   Tick(0.02);
@@ -190,7 +190,7 @@ Async<void> Until(bool& gate, bool& passed) {
 
 TEST_F(SchedFixture, WaitUntilChecksOncePerTick) {
   bool gate = false, passed = false;
-  scheduler.Start(Until(gate, passed));
+  scheduler.StartDetached(Until(gate, passed));
   Tick();
   EXPECT_FALSE(passed);
   gate = true;
@@ -203,9 +203,9 @@ TEST(TimerQueueTest, RunsOnceWhenDueInOrderAndCancelWorks) {
   FrameClock clock;
   TimerQueue timers(clock);
   std::vector<int> order;
-  timers.After(0.5, [&] { order.push_back(2); });
-  timers.After(0.2, [&] { order.push_back(1); });
-  TimerHandle cancelled = timers.After(0.3, [&] { order.push_back(99); });
+  timers.AfterDetached(0.5, [&] { order.push_back(2); });
+  timers.AfterDetached(0.2, [&] { order.push_back(1); });
+  TimerHandle cancelled = timers.AfterDetached(0.3, [&] { order.push_back(99); });
   timers.Cancel(cancelled);
   for (int i = 0; i < 20; ++i) {
     clock.BeginFrame(0.05);
@@ -220,10 +220,10 @@ TEST(TimerQueueTest, StaleHandleDoesNotCancelANewerTimer) {
   FrameClock clock;
   TimerQueue timers(clock);
   bool ran = false;
-  TimerHandle first = timers.After(0.0, [] {});
+  TimerHandle first = timers.AfterDetached(0.0, [] {});
   clock.BeginFrame(0.1);
   timers.RunDue();
-  timers.After(0.0, [&] { ran = true; });  // reuses the slot
+  timers.AfterDetached(0.0, [&] { ran = true; });  // reuses the slot
   timers.Cancel(first);
   clock.BeginFrame(0.1);
   timers.RunDue();
@@ -250,7 +250,7 @@ Async<void> Tolerant(std::shared_ptr<Completion<int>> bad, std::shared_ptr<Compl
 TEST_F(SchedFixture, TryLetsTheAwaiterGoOnPastAFailedStep) {
   auto bad = std::make_shared<Completion<int>>();
   auto good = std::make_shared<Completion<int>>();
-  RoutineHandle h = scheduler.Start(Tolerant(bad, good, trace));
+  RoutineHandle h = scheduler.StartDetached(Tolerant(bad, good, trace));
   bad->Reject();
   good->Resolve(5);
   EXPECT_EQ(trace, std::vector<std::string>({"first failed", "second 5"}));

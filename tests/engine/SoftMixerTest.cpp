@@ -92,6 +92,23 @@ TEST(SoftMixerTest, AVoiceIdOutlivedByItsSlotIsNoLongerPlaying) {
   EXPECT_NEAR(MixFor(mixer, 1)[0], 16000, 2);
 }
 
+// A minimised game went on playing its music and effects in the background.
+TEST(SoftMixerTest, PausedTheOutputIsSilentAndEveryVoiceGoesOnWhereItWas) {
+  SoftMixer mixer(kRate);
+  std::vector<int16_t> ramp(100);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = int16_t(100 * (i + 1));
+  const int voice = mixer.Start({ramp.data(), ramp.size(), 1}, false, 1);
+  const auto before = MixFor(mixer, 10);
+  mixer.SetPaused(true);
+  const auto paused = MixFor(mixer, 500);
+  EXPECT_TRUE(std::all_of(paused.begin(), paused.end(), [](int16_t v) { return v == 0; }));
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.SetPaused(false);
+  const auto after = MixFor(mixer, 1);
+  EXPECT_GT(after[0], before[18]) << "the clip goes on from its eleventh frame";
+  EXPECT_NEAR(after[0], 1100, 2);
+}
+
 TEST(PeakLimiterTest, NoSamplePassesTheCeilingAndAQuietMixPassesUntouched) {
   engine::PeakLimiter limiter(44100, 0.9f, 0.15f);
   std::vector<float> quiet(2000);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "../support/EngineFixture.h"
 #include "engine/core/Log.h"
@@ -252,6 +255,119 @@ TEST_F(TextLayoutTest, ACharacterNoFontHasIsOneErrorLineNamingIt) {
   ASSERT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
   EXPECT_NE(log.Errors()[0].find("U+10380"), std::string::npos) << log.Errors()[0];
   EXPECT_NE(log.Errors()[0].find("EngineLatin.ttf"), std::string::npos) << log.Errors()[0];
+}
+
+// Chinese and Japanese lines never begin with a closing mark, a small kana or the long
+// vowel mark, and never end with an opening bracket. The layout used to break between
+// any two of their characters, so "。" or "っ" could open a line.
+class CjkLineBreakTest : public TextLayoutTest {
+ protected:
+  static bool Contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+  }
+  static constexpr std::u32string_view kNoLineStart =
+      U"、。，．・：；？！」』）】〕〉》］｝〟”’ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々ｧｨｩｪｫｯｬｭｮｰ";
+  static constexpr std::u32string_view kNoLineEnd = U"「『（【〔〈《［｛〝“‘";
+
+  // Every wrong break of `text` laid out `maxWidth` wide, one message each.
+  std::vector<std::string> WrongBreaks(const std::string& text, engine::TextStyle style, float maxWidth) {
+    style.maxWidth = maxWidth;
+    engine::TextLayout layout;
+    layout.Update(text, style, E().render.Backend());
+    std::vector<std::string> wrong;
+    engine::TextStyle unwrapped = style;
+    unwrapped.maxWidth = 0;
+    engine::TextLayout natural;
+    natural.Update(text, unwrapped, E().render.Backend());
+    if (layout.LineCount() == natural.LineCount() && natural.Size().x > 2 * maxWidth)
+      wrong.push_back("'" + text + "' does not wrap at width " + std::to_string(int(maxWidth)));
+    for (int l = 0; l < layout.LineCount(); ++l) {
+      const std::vector<char32_t> line = CodePoints(layout.LineText(l));
+      if (line.empty()) continue;
+      const std::string where = "'" + text + "' at width " + std::to_string(int(maxWidth)) + ", line " +
+                                std::to_string(l) + " '" + layout.LineText(l) + "'";
+      if (l > 0 && Contains(kNoLineStart, line.front())) wrong.push_back(where + " begins with a non-starter");
+      if (l + 1 < layout.LineCount() && Contains(kNoLineEnd, line.back()))
+        wrong.push_back(where + " ends with an opening bracket");
+    }
+    return wrong;
+  }
+  // Widths from two characters to a little more than the text, in steps of a third of one.
+  static std::vector<float> Widths(float size, size_t characters) {
+    std::vector<float> out;
+    for (float w = size * 2; w <= size * float(characters + 1); w += size / 3) out.push_back(w);
+    return out;
+  }
+};
+
+TEST_F(CjkLineBreakTest, NoLineBeginsWithAClosingMarkOrEndsWithAnOpeningOne) {
+  struct Case {
+    const char* text;
+    int face;  // of the CJK collection: 0 Japanese, 2 simplified, 3 traditional Chinese
+  };
+  const Case cases[] = {
+      {"ちょっとコーヒーを飲みませんか？「はい」と答えました。", 0},
+      {"鳥たちが一日中走っていました。コインを受け取りに来てね！", 0},
+      {"ボードに箱が届きました（中にはどんな鳥がいるかな）。", 0},
+      {"キャッシュ、ショップ、ジュース、ティー、ファッション。", 0},
+      {"你好，世界。「引用」（括號）！我們走吧！", 3},
+      {"鳥兒們跑了一整天，快回來收金幣吧！『好』。", 3},
+      {"有箱子降落在你的场地上，里面是什么鸟呢？【新】", 2},
+      {"两只一样的鸟正等着合成更稀有的伙伴：快来！", 2},
+  };
+  for (const Case& c : cases) {
+    const engine::TextStyle style = Style("EngineCJK.ttc", c.face);
+    for (float width : Widths(style.size, CodePoints(c.text).size())) {
+      const std::vector<std::string> wrong = WrongBreaks(c.text, style, width);
+      EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+    }
+  }
+}
+
+TEST_F(CjkLineBreakTest, LatinStillWrapsAtSpacesAndLongCjkTextStillWraps) {
+  engine::TextStyle latin = Style("EngineLatin.ttf");
+  latin.maxWidth = latin.size * 5;
+  engine::TextLayout layout;
+  layout.Update("two birds merge into one", latin, E().render.Backend());
+  ASSERT_GT(layout.LineCount(), 1);
+  for (int l = 0; l < layout.LineCount(); ++l) {
+    const std::string line = layout.LineText(l);
+    EXPECT_NE(line.front(), ' ') << line;
+    EXPECT_NE(line.back(), ' ') << line;
+    EXPECT_NE(std::string("two birds merge into one ").find(line + (l + 1 < layout.LineCount() ? " " : "")),
+              std::string::npos)
+        << "'" << line << "' is not whole words";
+  }
+  engine::TextStyle cjk = Style("EngineCJK.ttc");
+  cjk.maxWidth = cjk.size * 6.5f;
+  layout.Update("鳥たちが一日中走っていました。コインを受け取りに来てね！", cjk, E().render.Backend());
+  EXPECT_GE(layout.LineCount(), 4);
+  EXPECT_LE(layout.Size().x, cjk.maxWidth);
+}
+
+// Every text of the game's text table in the three Chinese and Japanese columns.
+TEST_F(CjkLineBreakTest, NoLocalizedTextBreaksWrongly) {
+  std::ifstream file(testing_support::BuiltCatalog() / "Table" / "LocalizationTable.json");
+  ASSERT_TRUE(file) << "the built catalog has no text table";
+  const nlohmann::json table = nlohmann::json::parse(file);
+  const std::pair<const char*, int> columns[] = {{"ZH_TW", 3}, {"ZH_CH", 2}, {"JP", 0}};
+  size_t layouts = 0;
+  for (const auto& [column, face] : columns) {
+    const engine::TextStyle style = Style("EngineCJK.ttc", face);
+    for (const auto& [id, row] : table.items()) {
+      std::string text = row.value(column, "");
+      for (size_t at; (at = text.find("[r]")) != std::string::npos;) text.replace(at, 3, "\n");
+      for (const float chars : {3.0f, 4.5f, 6.0f, 8.0f, 11.0f}) {
+        const std::vector<std::string> wrong = WrongBreaks(text, style, style.size * chars);
+        EXPECT_TRUE(wrong.empty()) << id << " (" << column << "):" << Joined(wrong);
+        ++layouts;
+      }
+    }
+  }
+  EXPECT_GT(layouts, 600u);
 }
 
 }  // namespace

@@ -82,3 +82,48 @@ TEST_F(BirdTest, TheRightCopyShowsOnlyAtFullAlpha) {
 }
 
 }  // namespace
+
+#include "game/board/Box.h"
+#include "game/resources/PoolSystem.h"
+
+namespace {
+
+// A bird or a box given back to the pool while it still slides home: the slide's end used
+// to switch the pooled object to Idle, and the next one handed out began in its old state.
+TEST_F(BirdTest, APieceGivenBackMidSlideStaysNeutralAndComesBackNeutral) {
+  PoolSystem* pool = PoolSystem::Instance();
+  auto take = [&](auto get) {
+    for (int i = 0; i < 5 && get.IsPending(); ++i) Tick();
+    return get.IsDone() ? get.Value() : nullptr;
+  };
+  Bird* b = nullptr;
+  Box* x = nullptr;
+  struct Piece {
+    const char* name;
+    std::function<engine::SceneObject*()> take;  // from the pool
+    std::function<void()> slide, giveBack;
+    std::function<int()> stateNow;  // 0: the neutral state
+  };
+  const Piece pieces[] = {
+      {"Bird",
+       [&] { return (b = take(pool->Get<Bird>(eBundle::Game, "Bird", ".prefab", nullptr))) ? &b->Object() : nullptr; },
+       [&] { b->SetState(eBirdState::MoveToPlace); }, [&] { b->MoveOut(); }, [&] { return int(b->GetNowState()); }},
+      {"Box",
+       [&] { return (x = take(pool->Get<Box>(eBundle::Game, "Box", ".prefab", nullptr))) ? &x->Object() : nullptr; },
+       [&] { x->SetState(eBoxState::MoveToPlace); }, [&] { x->MoveOutGame(); }, [&] { return int(x->StateNow()); }},
+  };
+  for (const Piece& p : pieces) {
+    engine::SceneObject* first = p.take();
+    ASSERT_NE(first, nullptr) << p.name;
+    p.slide();
+    ASSERT_NE(p.stateNow(), 0) << p.name;
+    p.giveBack();
+    EXPECT_EQ(p.stateNow(), 0) << p.name << " in the pool";
+    Tick(30);  // past the end of the slide
+    EXPECT_EQ(p.stateNow(), 0) << p.name << " after its slide would have ended";
+    EXPECT_EQ(p.take(), first) << p.name;
+    EXPECT_EQ(p.stateNow(), 0) << p.name << " handed out again";
+  }
+}
+
+}  // namespace

@@ -53,11 +53,12 @@ TEST(CatalogNamesTest, EveryNamedAssetIsThere) {
   }
   const std::set<std::string> props = SpritesOf(catalog / "Atlas/PropsAtlas.atlas");
   for (int q = 0; q < 16; ++q) EXPECT_TRUE(props.count("Field_" + std::to_string(q)));
-  for (const char* name : {"PlaceNormal", "PlaceSame",   "PlaceTarget", "LevelBadge",   "Box_blue",      "Box_yellow",
-                           "SellBucket",  "MarkerOn",    "MarkerOff",   "MarkerDecoOn", "MarkerDecoOff", "Coin",
-                           "Flag",        "Flag_g",      "Shed",        "Shed_bonus",   "FingerClick",   "Puff",
-                           "Star",        "ButtonBuy",   "ButtonBlue",  "ButtonGreen",  "ButtonPink",    "ButtonGrey",
-                           "IconShop",    "IconSpeedUp", "IconAlbum",   "IconOption",   "LevelStar"})
+  for (const char* name :
+       {"PlaceNormal", "PlaceSame",  "PlaceTarget",  "LevelBadge",    "Box_blue",    "Box_yellow", "SellBucket",
+        "MarkerOn",    "MarkerOff",  "MarkerDecoOn", "MarkerDecoOff", "Coin",        "Flag",       "Flag_g",
+        "Shed",        "Shed_bonus", "FingerClick",  "Puff",          "Star",        "ButtonBuy",  "ButtonBlue",
+        "ButtonGreen", "ButtonPink", "ButtonGrey",   "IconShop",      "IconSpeedUp", "IconAlbum",  "IconOption",
+        "LevelStar",   "Tree",       "Bush"})
     EXPECT_TRUE(props.count(name)) << name;
   const std::set<std::string> icons = SpritesOf(catalog / "Atlas/BackgroundIconAtlas.atlas");
   for (const char* deco : {"TrackLand", "BirdHome", "Waterfall", "Shed", "Rafflesia", "Forest", "Fence"}) {

@@ -71,9 +71,9 @@ class CommonEngineTest : public testing_support::EngineFixture {};
 
 TEST_F(CommonEngineTest, TimersRunOnceAndDisposeCancels) {
   int ran = 0, cancelled = 0;
-  Common::Timer(0.1f, [&] { ++ran; });
-  game::TimerDisposable d = Common::Timer(0.1f, [&] { ++cancelled; });
-  d.Dispose();
+  Common::TimerDetached(0.1f, [&] { ++ran; });
+  engine::ScopedTimer d = Common::Timer(0.1f, [&] { ++cancelled; });
+  d.Reset();
   Tick(12);
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(cancelled, 0);

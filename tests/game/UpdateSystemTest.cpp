@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,36 @@ TEST_F(UpdateSystemTest, SurvivesASceneChangeAndIsTheOneFoundLater) {
   EXPECT_EQ(UpdateSystem::Instance(), system);
   Tick();
   EXPECT_EQ(trace, (std::vector<std::string>{"a"}));
+}
+
+// A registration is the object's place in the loop: the object leaves the loop when it
+// lets go of it, and registering again keeps its one entry where it is.
+TEST_F(UpdateSystemTest, AnObjectTicksExactlyAsLongAsItHoldsItsRegistration) {
+  Ticker a("a", &trace), b("b", &trace), c("c", &trace);
+  game::UpdateRegistration ra = system->Register(&a);
+  std::optional<game::UpdateRegistration> rb(system->Register(&b));
+  std::optional<game::UpdateRegistration> rc(system->Register(&c));
+  *rb = system->Register(&b);  // a bird whose data is set again
+  system->UpdateDo();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c", "b", "a"}));
+  game::UpdateRegistration handedOn = std::move(*rc);
+  rc.reset();
+  rb.reset();
+  trace.clear();
+  system->UpdateDo();
+  EXPECT_EQ(trace, (std::vector<std::string>{"c", "a"}));
+  ra.Reset();  // a bird leaving the board
+  handedOn = {};
+  EXPECT_EQ(system->Count(), 0u);
+}
+
+TEST_F(UpdateSystemTest, ARegistrationThatOutlivesTheLoopsObjectDoesNothing) {
+  Ticker a("a", &trace);
+  game::UpdateRegistration r = system->Register(&a);
+  E().scenes.Destroy(system->Object());
+  Tick();  // the loop's object is freed
+  EXPECT_FALSE(r.IsActive());
+  r.Reset();
 }
 
 // --- The state-machine shape -------------------------------------------------------------

@@ -32,6 +32,7 @@ class OfflineMixBackend final : public engine::IAudioBackend {
   void Stop(int voice) override { mixer.Stop(voice); }
   void SetVolume(int voice, float volume) override { mixer.SetVolume(voice, volume); }
   bool IsPlaying(int voice) const override { return mixer.IsPlaying(voice); }
+  void SetPaused(bool paused) override { mixer.SetPaused(paused); }
 
   // Mixes the next frames onto the end of the recording.
   void Render(size_t frames) {

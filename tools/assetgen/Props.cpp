@@ -101,9 +101,10 @@ void PaintField(cairo_t* cr) {
     Flower(cr, p, 6, i % 3 ? Hex(0xFFFFFF) : Hex(0xFF9EC4));
   }
   cairo_restore(cr);
-  // Scenery in the corners and along the sides, outside the track.
-  for (const Pt p : {Pt{60, 300}, Pt{1020, 280}, Pt{70, 1760}, Pt{1010, 1790}}) Tree(cr, p, 110);
-  for (const Pt p : {Pt{30, 900}, Pt{1050, 1100}, Pt{40, 1400}, Pt{1045, 600}}) Bush(cr, p, 60);
+  // The trees and bushes round the track are pictures of their own ("Tree", "Bush"),
+  // which the game stands at the field's edges: a screen wider or taller than the field
+  // shows them whole rather than cut off at the field's border. Only the flowers along
+  // the sides, which stay inside, are painted here.
   for (int i = 0; i < 24; ++i) {
     const bool left = i % 2;
     const Pt p{left ? 12 + Rand() * 26 : kW - 12 - Rand() * 26, 250 + Rand() * 1450};
@@ -351,6 +352,13 @@ std::vector<Picture> PropPictures() {
   v.push_back(P("Box_blue", 150, 150, [](cairo_t* cr) { Parcel(cr, 150, Hex(0x5AA0EB), Hex(0xFFE36E)); }));
   v.push_back(P("Box_yellow", 150, 150, [](cairo_t* cr) { Parcel(cr, 150, Hex(0xFFCF4A), Hex(0xE8465A)); }));
   v.push_back(P("SellBucket", 170, 170, [](cairo_t* cr) { Bucket(cr, 170); }));
+  // The pivots are the tree's foot and the bush's middle.
+  Picture tree = P("Tree", 180, 166, [](cairo_t* cr) { Tree(cr, {90, 162}, 110); });
+  tree.pivotY = 4.0 / 166;
+  v.push_back(tree);
+  Picture bush = P("Bush", 92, 60, [](cairo_t* cr) { Bush(cr, {46, 38}, 60); });
+  bush.pivotY = 22.0 / 60;
+  v.push_back(bush);
   const auto marker = [](Rgb fill, bool deco) {
     return [fill, deco](cairo_t* cr) {
       if (deco) {

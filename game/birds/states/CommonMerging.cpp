@@ -26,9 +26,7 @@ void CommonMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
 }
 
 void CommonMerging::RunMerge(eBirdState nextState) {
-  fuse_ = MergeSteps::StartFuse(Bird, NextID, nextState, FuseTweenTime);
+  fuse_ = MergeSteps::StartFuse(*Bird, NextID, nextState, FuseTweenTime);
 }
-
-void CommonMerging::StateEnd() { MergeSteps::StopFuse(fuse_); }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // the chain on that bird's place.
 #include <string>
 
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/birds/states/ABirdState.h"
 
 namespace game {
@@ -12,7 +12,6 @@ class CommonMerging : public ABirdState {
  public:
   CommonMerging(game::Bird* bird, game::Place* place) : ABirdState(bird), Place(place) {}
   void StateStart() override { Perform(); }
-  void StateEnd() override;
   virtual void Perform();
   virtual eBirdState NextState() const { return eBirdState::Idle; }
   virtual void MergeingBird(game::Bird* bird, game::Place* placeOld);
@@ -24,7 +23,7 @@ class CommonMerging : public ABirdState {
  protected:
   void CheckNewBird();
   void RunMerge(eBirdState nextState);
-  engine::RoutineHandle fuse_;
+  engine::ScopedRoutine fuse_;  // the fuse stops when the state ends
 };
 
 }  // namespace game

@@ -28,9 +28,7 @@ void CommonRunMerging::MergeingBird(game::Bird* target, game::Place* placeOld) {
 }
 
 void CommonRunMerging::RunMerge(eBirdState nextState) {
-  fuse_ = MergeSteps::StartFuse(Bird, NextID, nextState, FuseTweenTime);
+  fuse_ = MergeSteps::StartFuse(*Bird, NextID, nextState, FuseTweenTime);
 }
-
-void CommonRunMerging::StateEnd() { MergeSteps::StopFuse(fuse_); }
 
 }  // namespace game

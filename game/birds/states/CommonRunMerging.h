@@ -3,7 +3,7 @@
 // track and the merged bird stands on the target's place.
 #include <string>
 
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/birds/states/ABirdState.h"
 
 namespace game {
@@ -12,7 +12,6 @@ class CommonRunMerging : public ABirdState {
  public:
   CommonRunMerging(game::Bird* bird, game::Place* place) : ABirdState(bird), Place(place) {}
   void StateStart() override { Perform(); }
-  void StateEnd() override;
   virtual void Perform();
   virtual void CheckNewBird();
   virtual eBirdState NextState() const { return eBirdState::None; }
@@ -24,7 +23,7 @@ class CommonRunMerging : public ABirdState {
  protected:
   void MergeingBird(game::Bird* bird, game::Place* placeOld);
   void RunMerge(eBirdState nextState);
-  engine::RoutineHandle fuse_;
+  engine::ScopedRoutine fuse_;  // the fuse stops when the state ends
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Decides: the bonus object (30 %) or a box (70 %); postponed while the spawner is stopped.
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/board/states/IBirdClonerState.h"
 
 namespace game {
@@ -10,11 +10,11 @@ class BirdClonerStateRandom : public IBirdClonerState {
   using IBirdClonerState::IBirdClonerState;
   eBirdClonerState State() const override { return eBirdClonerState::Random; }
   void StateStart() override;
-  void StateEnd() override;
+  void StateEnd() override {}
 
  private:
   void Decide();
-  engine::RoutineHandle postponed_;
+  engine::ScopedRoutine postponed_;  // stops when the state ends
 };
 
 }  // namespace game

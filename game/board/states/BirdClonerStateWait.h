@@ -1,6 +1,6 @@
 #pragma once
 // Waits a random 15 to 25 s of play (standing still while the spawner is stopped).
-#include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/board/states/IBirdClonerState.h"
 
 namespace game {
@@ -12,10 +12,10 @@ class BirdClonerStateWait : public IBirdClonerState {
   using IBirdClonerState::IBirdClonerState;
   eBirdClonerState State() const override { return eBirdClonerState::Wait; }
   void StateStart() override;
-  void StateEnd() override;
+  void StateEnd() override {}
 
  private:
-  engine::RoutineHandle waiting_;
+  engine::ScopedRoutine waiting_;  // stops when the state ends
 };
 
 }  // namespace game

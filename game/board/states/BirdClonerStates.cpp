@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
 #include "game/board/BirdCloner.h"
 #include "game/board/states/BirdClonerStateBonus.h"
 #include "game/board/states/BirdClonerStateCloneBox.h"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 // The wait counts the frame's scaled time: it pauses with the game and in the background.
-engine::Async<void> WaitThenDecide(BirdCloner* cloner) {
+engine::Async<void> WaitThenDecide(engine::Ref<BirdCloner> ref) {
   engine::Engine& e = *engine::Engine::Current();
   const float waitTime =
       Common::CheckValid_Float(e.random.Range(BirdClonerStateWait::WaitMin, BirdClonerStateWait::WaitMax),
@@ -26,14 +27,23 @@ engine::Async<void> WaitThenDecide(BirdCloner* cloner) {
   float timer = 0;
   while (timer < waitTime) {
     co_await engine::NextFrame{};
+    const BirdCloner* cloner = ref.Get();
+    if (!cloner) co_return;
     if (!cloner->IsStopRunTime) timer += e.clock.DeltaTime();
   }
-  cloner->SetState(eBirdClonerState::Random);
+  if (BirdCloner* cloner = ref.Get()) cloner->SetState(eBirdClonerState::Random);
 }
 
-engine::Async<void> DecideWhenRunning(BirdCloner* cloner, void (*decide)(BirdCloner*)) {
-  while (cloner->IsStopRunTime) co_await engine::NextFrame{};
-  decide(cloner);
+engine::Async<void> DecideWhenRunning(engine::Ref<BirdCloner> ref, void (*decide)(BirdCloner*)) {
+  for (;;) {
+    BirdCloner* cloner = ref.Get();
+    if (!cloner) co_return;
+    if (!cloner->IsStopRunTime) {
+      decide(cloner);
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 void DecideNow(BirdCloner* cloner) {
@@ -42,6 +52,7 @@ void DecideNow(BirdCloner* cloner) {
 }
 
 // The bonus object joins with the boosts; until then its absence is one error a cycle.
+// The parent is handed to the pool before the first wait; nothing of it crosses one.
 engine::Async<void> LaunchBonus(engine::SceneObject* parent) {
   engine::SceneObject* bonus = co_await PoolSystem::Instance()->GetObject(eBundle::Game, "BonusObject", parent);
   (void)bonus;
@@ -50,19 +61,17 @@ engine::Async<void> LaunchBonus(engine::SceneObject* parent) {
 }  // namespace
 
 void BirdClonerStateWait::StateStart() {
-  waiting_ = engine::Engine::Current()->scheduler.Start(WaitThenDecide(Cloner));
+  waiting_ = engine::Engine::Current()->scheduler.Start(WaitThenDecide(engine::Ref(*Cloner)));
 }
-void BirdClonerStateWait::StateEnd() { engine::Engine::Current()->scheduler.Cancel(waiting_); }
 
 void BirdClonerStateRandom::StateStart() {
   if (!Cloner->IsStopRunTime) return Decide();
-  postponed_ = engine::Engine::Current()->scheduler.Start(DecideWhenRunning(Cloner, &DecideNow));
+  postponed_ = engine::Engine::Current()->scheduler.Start(DecideWhenRunning(engine::Ref(*Cloner), &DecideNow));
 }
-void BirdClonerStateRandom::StateEnd() { engine::Engine::Current()->scheduler.Cancel(postponed_); }
 void BirdClonerStateRandom::Decide() { DecideNow(Cloner); }
 
 void BirdClonerStateBonus::StateStart() {
-  (void)engine::Engine::Current()->scheduler.Start(LaunchBonus(Cloner->Object().Parent()));
+  engine::Engine::Current()->scheduler.StartDetached(LaunchBonus(Cloner->Object().Parent()));
   Cloner->SetState(eBirdClonerState::Wait);
 }
 

@@ -19,10 +19,10 @@
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/UIStation.h"
-#include "game/ui/hud/MainBtmNormalState.h"
-#include "game/ui/hud/MainBtmTutorialState.h"
 #include "game/ui/popups/PopupNoSpace.h"
 
 namespace game {
@@ -40,10 +40,19 @@ engine::Vec3 WorldOf(const engine::Button* button) {
 
 }  // namespace
 
-void CanvasBottom::Awake() { ValueSystem::Instance().RegisterMoney(this); }
+void CanvasBottom::Awake() {
+  DpiSystem::Instance().Register(this);
+  ValueSystem::Instance().RegisterMoney(this);
+}
 
 void CanvasBottom::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
+  CanvasBottomStateContext.End();
+}
+
+void CanvasBottom::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ButtonBuyLvMin, dpiValue.BottomButtonY);
+  SetAnchoredY(ButtonShop, dpiValue.BottomButtonY);
 }
 
 void CanvasBottom::Start() {
@@ -56,13 +65,13 @@ void CanvasBottom::Start() {
 void CanvasBottom::SetTutroial() {
   TutorialSystem& tutorial = TutorialSystem::Instance();
   if (tutorial.HadTip(DragToTrack2)) {
-    SetState(std::make_unique<MainBtmNormalState>(this));
+    SetState(eCanvasBottomState::Normal);
   } else {
     for (eFeatureTip tip : {ClickBuy1st, ClickBuy2nd})
       tutorial.SetAction(tip, [this, tip] {
         TutorialSystem::Instance().ShowTip(tip, BuyButtonPos() + engine::Vec3{1.5f, -1, 0});
       });
-    SetState(std::make_unique<MainBtmTutorialState>(this));
+    SetState(eCanvasBottomState::Tutorial);
   }
   tutorial.SetPolling(OpenShop, [this] {
     TutorialSystem& t = TutorialSystem::Instance();
@@ -72,17 +81,15 @@ void CanvasBottom::SetTutroial() {
 
 void CanvasBottom::Init() {
   (void)RefreshMinLvCost();
-  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+  CanvasBottomStateContext.Send(&CanvasBottomState::RefreshCanBuy);
 }
 
-void CanvasBottom::SetState(std::unique_ptr<game::CanvasBottomState> state) {
-  if (state.get() != CanvasBottomState.get()) CanvasBottomState = std::move(state);
-}
+void CanvasBottom::SetState(eCanvasBottomState state) { CanvasBottomStateContext.SetState(state); }
 
 void CanvasBottom::ActiveButtons() {
   if (ButtonShop) ButtonShop->Object().SetActive(TutorialSystem::Instance().HadTip(BirdLv6));
-  if (TutorialSystem::Instance().HadTip(DragToTrack2) && !dynamic_cast<MainBtmNormalState*>(CanvasBottomState.get()))
-    SetState(std::make_unique<MainBtmNormalState>(this));
+  if (TutorialSystem::Instance().HadTip(DragToTrack2) && StateNow() != eCanvasBottomState::Normal)
+    SetState(eCanvasBottomState::Normal);
 }
 
 engine::Async<std::string> CanvasBottom::DEFAULT_BUY_BIRD() {
@@ -106,7 +113,7 @@ void CanvasBottom::RefreshCanBuy() {
 
 void CanvasBottom::OnMoneyChange(const BigFloat&) {
   (void)RefreshMinLvCost();
-  if (CanvasBottomState) CanvasBottomState->RefreshCanBuy();
+  CanvasBottomStateContext.Send(&CanvasBottomState::RefreshCanBuy);
 }
 
 void CanvasBottom::BuyClick() {
@@ -116,7 +123,7 @@ void CanvasBottom::BuyClick() {
     if (UIStation* station = UIStation::Instance()) station->AddToLine(eUI::NoSpace, {PopupNoSpace::PopShow, {}});
     return;
   }
-  if (CanvasBottomState) CanvasBottomState->Buying();
+  CanvasBottomStateContext.Send(&CanvasBottomState::Buying);
 }
 
 void CanvasBottom::BuyLvMin() {
@@ -124,16 +131,18 @@ void CanvasBottom::BuyLvMin() {
   if (values.Money() < MinLvCost) return;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
   PlayParticle("ParticleBuyEffect", BuyButtonPos());
-  (void)Buy(this, MinLvCost);
+  (void)Buy(engine::Ref(*this), MinLvCost);
 }
 
-engine::Async<void> CanvasBottom::Buy(CanvasBottom* self, BigFloat price) {
+// Fire and forget: the bird is bought even when the bar went meanwhile; only the price
+// shown needs the bar.
+engine::Async<void> CanvasBottom::Buy(engine::Ref<CanvasBottom> self, BigFloat price) {
   BirdCloner* cloner = GameSystem::Cloner();
   if (!cloner) co_return;
   const std::string id = co_await cloner->BuyLvMinBird();
   if (id.empty()) co_return;  // no room: nothing is taken
   TakeBuyWhole(id, price);
-  co_await self->RefreshMinLvCost();
+  if (CanvasBottom* bar = self.Get()) co_await bar->RefreshMinLvCost();
 }
 
 // The bird is on its place: count the buy, take the money and save all three at once. A
@@ -150,18 +159,20 @@ bool CanvasBottom::BuyLvMinTutorial(int placeIndex) {
   if (ValueSystem::Instance().Money() < MinLvCost) return false;
   const PlaceGroup* board = GameSystem::Board();
   if (!board || board->Places.size() < 3 || (board->Places[2]->HasBird() && board->Places[1]->HasBird())) return false;
-  (void)TutorialBuy(this, placeIndex);
+  (void)TutorialBuy(engine::Ref(*this), placeIndex);
   return true;
 }
 
-engine::Async<void> CanvasBottom::TutorialBuy(CanvasBottom* self, int placeIndex) {
-  const BigFloat price = self->MinLvCost;
+engine::Async<void> CanvasBottom::TutorialBuy(engine::Ref<CanvasBottom> self, int placeIndex) {
+  CanvasBottom* bar = self.Get();
+  if (!bar) co_return;
+  const BigFloat price = bar->MinLvCost;
   MusicSystem::Instance()->PlaySound(SoundName::ShopMoneyBuy);
-  const std::string id = co_await self->DEFAULT_BUY_BIRD();
+  const std::string id = co_await bar->DEFAULT_BUY_BIRD();
   BirdCloner* cloner = GameSystem::Cloner();
   if (!cloner || !co_await cloner->TutorialCloneBird(id, placeIndex)) co_return;
   TakeBuyWhole(id, price);
-  co_await self->RefreshMinLvCost();
+  if ((bar = self.Get())) co_await bar->RefreshMinLvCost();
 }
 
 void CanvasBottom::Shop() {

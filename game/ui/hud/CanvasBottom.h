@@ -5,10 +5,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
 #include "game/core/BigFloat.h"
+#include "game/core/IDpiObserver.h"
+#include "game/core/IState.h"
 #include "game/economy/ValueObservers.h"
-#include "game/ui/hud/CanvasBottomState.h"
+#include "game/ui/hud/CanvasBottomStateContext.h"
 
 namespace engine {
 class Button;
@@ -17,13 +20,13 @@ class Label;
 
 namespace game {
 
-class CanvasBottom : public engine::Component, public IMoneyObserver {
+class CanvasBottom : public engine::Component, public IStateObject, public IMoneyObserver, public IDpiObserver {
  public:
   engine::Button* ButtonBuyLvMin = nullptr;
   engine::Label* TextLvMinCost = nullptr;
   engine::Button* ButtonShop = nullptr;
   engine::SceneObject* shopBadge = nullptr;
-  std::unique_ptr<game::CanvasBottomState> CanvasBottomState;
+  game::CanvasBottomStateContext CanvasBottomStateContext{this};
   BigFloat MinLvCost;
   std::string buyBird;  // the bird the buy button buys now
 
@@ -35,13 +38,15 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   // or without a free tutorial place.
   bool BuyLvMinTutorial(int placeIndex);
   void RefreshCanBuy();
-  void SetState(std::unique_ptr<game::CanvasBottomState> state);
+  void SetState(eCanvasBottomState state);
+  eCanvasBottomState StateNow() const { return CanvasBottomStateContext.StateNow(); }
   engine::Vec3 BuyButtonPos() const;
   engine::Vec3 ShopButtonPos() const;
   void ShowTip(bool show);
   void ActiveButtons();
 
   void OnMoneyChange(const BigFloat& money) override;
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
   void Awake() override;
@@ -52,8 +57,8 @@ class CanvasBottom : public engine::Component, public IMoneyObserver {
   void BuyClick();
   void Shop();
   void SetTutroial();
-  static engine::Async<void> Buy(CanvasBottom* self, BigFloat price);
-  static engine::Async<void> TutorialBuy(CanvasBottom* self, int placeIndex);
+  static engine::Async<void> Buy(engine::Ref<CanvasBottom> self, BigFloat price);
+  static engine::Async<void> TutorialBuy(engine::Ref<CanvasBottom> self, int placeIndex);
   static void TakeBuyWhole(const std::string& id, const BigFloat& price);
 };
 

@@ -5,8 +5,18 @@
 #include "game/audio/MusicSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
+
+void CanvasBottomLeft::Awake() { DpiSystem::Instance().Register(this); }
+
+void CanvasBottomLeft::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+}
+
+void CanvasBottomLeft::UpdateDPI(const DpiValue& dpiValue) { SetAnchoredY(ButtonSpeedUp, dpiValue.ButtonSpeedUpY); }
 
 void CanvasBottomLeft::Start() {
   if (ButtonSpeedUp) ButtonSpeedUp->AddListener([this] { SpeedUp(); });

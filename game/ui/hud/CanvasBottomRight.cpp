@@ -5,8 +5,19 @@
 #include "game/audio/MusicSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
+
+void CanvasBottomRight::Awake() { DpiSystem::Instance().Register(this); }
+
+void CanvasBottomRight::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+}
+
+// The album's highlight, once it is there, moves with the button.
+void CanvasBottomRight::UpdateDPI(const DpiValue& dpiValue) { SetAnchoredY(ButtonAlbum, dpiValue.ButtonAlbumY); }
 
 void CanvasBottomRight::Start() {
   if (ButtonAlbum) ButtonAlbum->AddListener([this] { Album(); });

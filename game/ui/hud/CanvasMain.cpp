@@ -15,6 +15,7 @@
 #include "game/resources/ResourceStation.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/DpiSystem.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/StandInArt.h"
 #include "game/ui/hud/CanvasBottom.h"
@@ -48,14 +49,22 @@ engine::Label* NumberLabel(engine::SceneObject& o, float size, std::shared_ptr<c
 
 }  // namespace
 
-void CanvasMain::Start() { fonts_ = engine::Engine::Current()->scheduler.Start(LoadFonts(this)); }
+void CanvasMain::Awake() { DpiSystem::Instance().Register(this); }
+
+void CanvasMain::Start() { fonts_ = engine::Engine::Current()->scheduler.Start(LoadFonts(engine::Ref(*this))); }
 
 void CanvasMain::OnDestroy() {
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(fonts_);
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
 }
 
-engine::Async<void> CanvasMain::LoadFonts(CanvasMain* self) {
+void CanvasMain::UpdateDPI(const DpiValue& dpiValue) {
+  if (auto* canvas = Object().GetComponent<engine::Canvas>()) canvas->referenceResolution = dpiValue.Resolutions;
+}
+
+engine::Async<void> CanvasMain::LoadFonts(engine::Ref<CanvasMain> ref) {
   auto font = co_await LoadNumberFont();
+  CanvasMain* self = ref.Get();
+  if (!self) co_return;
   for (engine::Label* l : self->numberLabels) l->style.font = font;
 }
 
@@ -142,13 +151,17 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   const auto bar = StandInDisc(48, Color::White(), Color::White(), 0, 23);
   const auto badge = StandInDisc(128, Color::Rgba8(90, 150, 230), Color::Rgba8(31, 41, 72), 9);
 
-  // Top: the money and the income per second (16:9 positions).
+  // The heights below are those of 16:9; every element takes its height from the
+  // screen's shape (DpiSystem) as the HUD wakes.
+  // Top: the money and the income per second. The income hangs from its height: on the
+  // short shapes, with no room above the track, it stands inside the upper bend.
   engine::SceneObject* top = Ui(*root, "CanvasTop", {0.5f, 1}, {0, 0}, {1080, 500});
   top->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
   auto* canvasTop = top->AddComponent<CanvasTop>();
-  engine::SceneObject* money = Ui(*top, "TextMoney", {0.5f, 1}, {0, -75}, {700, 100});
+  engine::SceneObject* money = Ui(*top, "TextMoney", {0.5f, 1}, {0, -89}, {700, 100});
   canvasTop->TextMoney = NumberLabel(*money, 76, icons);
-  engine::SceneObject* income = Ui(*top, "TextMoneyPer", {0.5f, 1}, {0, -165}, {700, 70});
+  engine::SceneObject* income = Ui(*top, "TextMoneyPer", {0.5f, 1}, {0, -355}, {700, 70});
+  income->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
   canvasTop->TextMoneyPer = NumberLabel(*income, 50, icons);
 
   // Top left: the level badge and the experience bar.
@@ -175,6 +188,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* badgeImage = badgeObject->AddComponent<engine::Image>();
   badgeImage->sprite = badge;
   main->pictures.push_back({badgeImage, "LevelStar", nullptr, nullptr, nullptr});
+  canvasTopLeft->ImageLevel = badgeObject;
   canvasTopLeft->LevelAnimation = badgeObject->AddComponent<engine::Animator>();
   main->clips.push_back({canvasTopLeft->LevelAnimation, "LevelBadge"});
   engine::SceneObject* levelText = Ui(*badgeObject, "TextLevel", {0.5f, 0.5f}, {}, {130, 130});
@@ -189,11 +203,15 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
       RoundButton(*main, *topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
                   {"ButtonGrey", "IconOption", Color::Rgba8(170, 180, 200), "..."}, captions);
 
-  // Bottom: the buy button with its price, and the shop button beside it.
-  engine::SceneObject* bottom = Ui(*root, "CanvasBottom", {0.5f, 0}, {0, 0}, {1080, 320});
+  // Bottom: the buy button with its price, and the shop button beside it. Their height
+  // keeps them at one place of the world on every shape, over the track's lower bend:
+  // it is counted from a line kBottomBarBase below the screen's bottom edge.
+  constexpr float kBottomBarBase = 280;
+  engine::SceneObject* bottom =
+      Ui(*root, "CanvasBottom", {0.5f, 0}, {0, -kBottomBarBase}, {1080, 320 + kBottomBarBase});
   bottom->GetComponent<engine::RectTransform>()->pivot = {0.5f, 0};
   auto* canvasBottom = bottom->AddComponent<CanvasBottom>();
-  engine::SceneObject* buy = Ui(*bottom, "ButtonBuyLvMin", {0.5f, 0}, {0, 140}, {330, 190});
+  engine::SceneObject* buy = Ui(*bottom, "ButtonBuyLvMin", {0.5f, 0}, {0, 420}, {330, 190});
   auto* buyImage = buy->AddComponent<engine::Image>();
   buyImage->sprite = StandInDisc(96, Color::Rgba8(255, 176, 48), Color::Rgba8(31, 41, 72), 8, 47);
   main->pictures.push_back({buyImage, "ButtonBuy", nullptr, nullptr, nullptr});
@@ -207,7 +225,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   buyLabel->text = "+";
   buyLabel->raycastTarget = false;
   captions.push_back(buyLabel);
-  canvasBottom->ButtonShop = RoundButton(*main, *bottom, "ButtonShop", {0.5f, 0}, {257, 130}, 150,
+  canvasBottom->ButtonShop = RoundButton(*main, *bottom, "ButtonShop", {0.5f, 0}, {257, 420}, 150,
                                          {"ButtonBlue", "IconShop", Color::Rgba8(120, 200, 255), "$"}, captions);
   engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
   shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
@@ -218,7 +236,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   bottomLeft->GetComponent<engine::RectTransform>()->pivot = {0, 0};
   auto* canvasBottomLeft = bottomLeft->AddComponent<CanvasBottomLeft>();
   canvasBottomLeft->ButtonSpeedUp =
-      RoundButton(*main, *bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 130}, 150,
+      RoundButton(*main, *bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 150}, 150,
                   {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
   // "Tips" invites a press while the boost is off; "Loop" while it runs.
   main->clips.push_back({canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>(), "SpeedUpButton"});
@@ -226,7 +244,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();
   canvasBottomRight->ButtonAlbum =
-      RoundButton(*main, *bottomRight, "ButtonAlbum", {1, 0}, {-120, 130}, 150,
+      RoundButton(*main, *bottomRight, "ButtonAlbum", {1, 0}, {-120, 150}, 150,
                   {"ButtonPink", "IconAlbum", Color::Rgba8(250, 150, 200), "[ ]"}, captions);
 
   main->canvasTop = canvasTop;

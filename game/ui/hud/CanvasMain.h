@@ -6,7 +6,11 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
 #include "engine/sched/Scheduler.h"
+#include "engine/sched/ScopedRoutine.h"
+#include "game/core/IDpiObserver.h"
 #include "game/ui/IMainHud.h"
 
 namespace engine {
@@ -24,7 +28,7 @@ class CanvasTop;
 class CanvasTopLeft;
 class CanvasTopRight;
 
-class CanvasMain : public engine::Component, public IMainHud {
+class CanvasMain : public engine::Component, public IMainHud, public IDpiObserver {
  public:
   CanvasTop* canvasTop = nullptr;
   CanvasTopLeft* canvasTopLeft = nullptr;
@@ -59,14 +63,17 @@ class CanvasMain : public engine::Component, public IMainHud {
   void ActiveButtons() override;
   void RefreshMinLvCost() override;
   engine::Vec3 BuyButtonPos() const override;
+  // The canvas takes the shape's reference resolution.
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  static engine::Async<void> LoadFonts(CanvasMain* self);
-  engine::RoutineHandle fonts_;
+  static engine::Async<void> LoadFonts(engine::Ref<CanvasMain> self);
+  engine::ScopedRoutine fonts_;
 };
 
 // Builds the HUD canvas (stand-in looks until the art arrives) under parent.

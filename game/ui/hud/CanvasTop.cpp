@@ -7,12 +7,15 @@
 #include "game/economy/ValueSystem.h"
 #include "game/localization/LocalizationTable.h"
 #include "game/resources/ResourceStation.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
 void CanvasTop::Awake() {
   ValueSystem::Instance().RegisterShowMoney(this);
   ValueSystem::Instance().RegisterMoneyPer(this);
+  DpiSystem::Instance().Register(this);
 }
 
 void CanvasTop::OnDestroy() {
@@ -20,7 +23,7 @@ void CanvasTop::OnDestroy() {
     ValueSystem::Instance().UnRegisterShowMoney(this);
     ValueSystem::Instance().UnRegisterMoneyPer(this);
   }
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(incomeRoutine_);
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
 }
 
 void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
@@ -28,20 +31,38 @@ void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
 }
 
 void CanvasTop::OnMoneyPerChange(const BigFloat& moneyPer) {
-  auto* e = engine::Engine::Current();
-  e->scheduler.Cancel(incomeRoutine_);
-  incomeRoutine_ = e->scheduler.Start(ShowMoneyPer(this, moneyPer));
+  moneyPer_ = moneyPer;
+  incomeRoutine_ = engine::Engine::Current()->scheduler.Start(ShowMoneyPer(engine::Ref(*this), moneyPer));
 }
 
 // The unit comes from the text table, which may still be loading.
-engine::Async<void> CanvasTop::ShowMoneyPer(CanvasTop* self, BigFloat moneyPer) {
+engine::Async<void> CanvasTop::ShowMoneyPer(engine::Ref<CanvasTop> ref, BigFloat moneyPer) {
   LocalizationTable* texts = co_await ResourceStation::Instance().LoadJson<LocalizationTable>();
-  if (!self->TextMoneyPer) co_return;
-  // The tall screen-ratio classes drop the coin and use a larger size; until the
-  // screen-ratio service exists every screen takes the 16:9 form.
-  self->TextMoneyPer->text =
-      engine::Format("<sprite=0>{0}/{1}", Common::BigNumberString(moneyPer), texts->LocalizationText("Second"));
-  self->TextMoneyPer->style.size = 50;
+  CanvasTop* self = ref.Get();
+  if (!self || !self->TextMoneyPer) co_return;
+  // On the tall shapes the income stands right under the money and its coin: it drops
+  // its own and is set a little larger.
+  const std::string amount = Common::BigNumberString(moneyPer), unit = texts->LocalizationText("Second");
+  switch (DpiSystem::Instance().NowDPI()) {
+    case eDPI::DPI_4_3:
+    case eDPI::DPI_16_10:
+    case eDPI::DPI_16_9:
+      self->TextMoneyPer->text = engine::Format("<sprite=0>{0}/{1}", amount, unit);
+      self->TextMoneyPer->style.size = 50;
+      break;
+    case eDPI::DPI_18_9:
+    case eDPI::DPI_195_90:
+    case eDPI::DPI_21_9:
+      self->TextMoneyPer->text = engine::Format("{0}/{1}", amount, unit);
+      self->TextMoneyPer->style.size = 53;
+      break;
+  }
+}
+
+void CanvasTop::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(TextMoney, dpiValue.MoneyY);
+  SetAnchoredY(TextMoneyPer, dpiValue.MoneyPerY);
+  if (moneyPer_) OnMoneyPerChange(*moneyPer_);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/tables/SmallTables.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
 
@@ -16,11 +18,11 @@ void CanvasTopLeft::Awake() {
   values.RegisterLevel(this);
   values.RegisterExp(this);
   values.RegisterShowExp(this);
+  DpiSystem::Instance().Register(this);
 }
 
 void CanvasTopLeft::OnDestroy() {
-  for (TimerDisposable& t : timers_) t.Dispose();
-  if (auto* e = engine::Engine::Current()) e->scheduler.Cancel(maxExpRoutine_);
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
   if (!ValueSystem::HasInstance()) return;
   ValueSystem& values = ValueSystem::Instance();
   values.UnRegisterLevel(this);
@@ -30,17 +32,16 @@ void CanvasTopLeft::OnDestroy() {
 
 void CanvasTopLeft::OnLevelChange(int level) {
   if (TextLevel) TextLevel->text = std::to_string(level);
-  auto* e = engine::Engine::Current();
-  e->scheduler.Cancel(maxExpRoutine_);
-  maxExpRoutine_ = e->scheduler.Start(SetMaxExp(this, level));
+  maxExpRoutine_ = engine::Engine::Current()->scheduler.Start(SetMaxExp(engine::Ref(*this), level));
 }
 
-engine::Async<void> CanvasTopLeft::SetMaxExp(CanvasTopLeft* self, int level) {
+engine::Async<void> CanvasTopLeft::SetMaxExp(engine::Ref<CanvasTopLeft> ref, int level) {
   ExpTable* table = co_await ResourceStation::Instance().LoadJson<ExpTable>();
+  CanvasTopLeft* self = ref.Get();
+  if (!self) co_return;
   const float max = float(table->Exp(std::to_string(level)));
-  std::erase_if(self->timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
   // The bar takes its new length once the level-up has been seen.
-  self->timers_.push_back(Common::Timer(0.45f, [self, max] {
+  self->timers_.Add(Common::Timer(0.45f, [self, max] {
     if (self->SliderExp) {
       self->SliderExp->maxValue = max > 0 ? max : 1;
       self->SliderExp->SetValue(self->SliderExp->Value(), false);
@@ -50,10 +51,15 @@ engine::Async<void> CanvasTopLeft::SetMaxExp(CanvasTopLeft* self, int level) {
 
 // The badge jumps a moment after the experience grows.
 void CanvasTopLeft::OnExpChange(int) {
-  std::erase_if(timers_, [](const TimerDisposable& t) { return !t.IsPending(); });
-  timers_.push_back(Common::Timer(0.45f, [this] {
+  timers_.Add(Common::Timer(0.45f, [this] {
     if (LevelAnimation) LevelAnimation->Play("LV_Loop");
   }));
+}
+
+// The level text stands on the badge and moves with it.
+void CanvasTopLeft::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ImageLevel, dpiValue.ImageLevelY);
+  SetAnchoredY(SliderExp, dpiValue.SliderExpY);
 }
 
 void CanvasTopLeft::OnShowExpChange(float showExp) {

@@ -5,8 +5,18 @@
 #include "game/audio/MusicSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui/AnchoredY.h"
+#include "game/ui/DpiSystem.h"
 
 namespace game {
+
+void CanvasTopRight::Awake() { DpiSystem::Instance().Register(this); }
+
+void CanvasTopRight::OnDestroy() {
+  if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+}
+
+void CanvasTopRight::UpdateDPI(const DpiValue& dpiValue) { SetAnchoredY(ButtonOption, dpiValue.ButtonOptionY); }
 
 void CanvasTopRight::Start() {
   if (ButtonOption) ButtonOption->AddListener([this] { Option(); });

@@ -1,6 +1,7 @@
 #pragma once
 // A bar of the HUD: the option button: settings, language and the like.
 #include "engine/scene/Component.h"
+#include "game/core/IDpiObserver.h"
 
 namespace engine {
 class Button;
@@ -8,15 +9,18 @@ class Button;
 
 namespace game {
 
-class CanvasTopRight : public engine::Component {
+class CanvasTopRight : public engine::Component, public IDpiObserver {
  public:
   engine::Button* ButtonOption = nullptr;
 
   // The button shows once the player has reached its tutorial tip.
   void ActiveButtons();
+  void UpdateDPI(const DpiValue& dpiValue) override;
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Option();

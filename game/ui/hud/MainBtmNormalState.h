@@ -9,6 +9,7 @@ namespace game {
 class MainBtmNormalState : public CanvasBottomState {
  public:
   using CanvasBottomState::CanvasBottomState;
+  eCanvasBottomState State() const override { return eCanvasBottomState::Normal; }
   void Buying() override { canvasBottom->BuyLvMin(); }
   void RefreshCanBuy() override { canvasBottom->RefreshCanBuy(); }
 };

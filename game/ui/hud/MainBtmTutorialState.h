@@ -9,6 +9,7 @@ namespace game {
 class MainBtmTutorialState : public CanvasBottomState {
  public:
   using CanvasBottomState::CanvasBottomState;
+  eCanvasBottomState State() const override { return eCanvasBottomState::Tutorial; }
   void Buying() override;
 
  private:

@@ -14,28 +14,19 @@ void PopupLoading::Show() {
   if (ImageBlock) ImageBlock->color = Common::HexToColor("00000080");
   if (!ImageLoading) return;
   ImageLoading->color = engine::Color::White();
-  StopTurning();
-  turning_ = engine::Engine::Current()->scheduler.Start(Turn(&ImageLoading->Object()));
+  turning_ = engine::Engine::Current()->scheduler.Start(Turn(engine::Ref<engine::SceneObject>(ImageLoading->Object())));
 }
 
 void PopupLoading::Hide() {
-  StopTurning();
+  turning_.Reset();
   GUIBase::Hide();
 }
 
-void PopupLoading::OnDestroy() { StopTurning(); }
-
-void PopupLoading::StopTurning() {
-  if (auto* e = engine::Engine::Current(); e && turning_.Valid()) e->scheduler.Cancel(turning_);
-  turning_ = {};
-}
-
 // Real time: the overlay keeps turning whatever the game's time scale.
-engine::Async<void> PopupLoading::Turn(engine::SceneObject* icon) {
+engine::Async<void> PopupLoading::Turn(engine::Ref<engine::SceneObject> icon) {
   const engine::FrameClock& clock = engine::Engine::Current()->clock;
-  for (;;) {
-    icon->SetLocalRotation(
-        std::fmod(icon->LocalRotation() - kTurnDegreesPerSecond * clock.UnscaledDeltaTime(), 360.0f));
+  for (engine::SceneObject* o = icon.Get(); o; o = icon.Get()) {
+    o->SetLocalRotation(std::fmod(o->LocalRotation() - kTurnDegreesPerSecond * clock.UnscaledDeltaTime(), 360.0f));
     co_await engine::NextFrame{};
   }
 }

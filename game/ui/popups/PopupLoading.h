@@ -3,7 +3,9 @@
 // awaited. The back key does not close it; the ads service hides it (UIStation::Hide).
 #include <memory>
 
-#include "engine/sched/Scheduler.h"
+#include "engine/scene/Ref.h"
+#include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/ui/GUIBase.h"
 
 namespace engine {
@@ -22,13 +24,9 @@ class PopupLoading : public GUIBase {
   void Hide() override;
   void EscapeDo() override {}
 
- protected:
-  void OnDestroy() override;
-
  private:
-  static engine::Async<void> Turn(engine::SceneObject* icon);
-  void StopTurning();
-  engine::RoutineHandle turning_;
+  static engine::Async<void> Turn(engine::Ref<engine::SceneObject> icon);
+  engine::ScopedRoutine turning_;
 };
 
 std::unique_ptr<engine::SceneObject> BuildPopupLoading();
