@@ -5,6 +5,7 @@
 // renderer and written there as pictures (docs/screenshots/ holds a set).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -149,16 +150,20 @@ TEST_P(PopupLooksTest, EveryPopupFitsTheScreenAndItsTexts) {
   }
 }
 
-constexpr Shape kTall{"1080x1920", {1080, 1920}};
-constexpr Shape kTaller{"1080x2340", {1080, 2340}};
+constexpr Shape kPhone{"1080x1920", {1080, 1920}};
+constexpr Shape kTall{"1080x2340", {1080, 2340}};
+constexpr Shape kTablet{"1536x2048", {1536, 2048}};
+constexpr Shape kNarrow{"1080x2520", {1080, 2520}};
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupLooksTest,
-                         ::testing::Values(LooksCase{"en_US", kTall}, LooksCase{"zh_TW", kTall},
-                                           LooksCase{"zh_CN", kTall}, LooksCase{"ja_JP", kTall},
-                                           LooksCase{"en_US", kTaller}, LooksCase{"ja_JP", kTaller}),
+                         ::testing::Values(LooksCase{"en_US", kPhone}, LooksCase{"zh_TW", kPhone},
+                                           LooksCase{"zh_CN", kPhone}, LooksCase{"ja_JP", kPhone},
+                                           LooksCase{"en_US", kTall}, LooksCase{"ja_JP", kTall},
+                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow}),
                          [](const ::testing::TestParamInfo<LooksCase>& info) {
-                           return std::string(info.param.lang) + "_" +
-                                  (info.param.shape.size.y > 2000 ? "tall" : "phone");
+                           std::string shape = info.param.shape.name;
+                           std::replace(shape.begin(), shape.end(), 'x', '_');
+                           return std::string(info.param.lang) + "_" + shape;
                          });
 
 }  // namespace
