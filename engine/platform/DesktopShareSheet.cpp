@@ -19,7 +19,13 @@ std::filesystem::path Home() {
 std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& name) {
   std::filesystem::path path = folder / name;
   const std::string stem = path.stem().string(), extension = path.extension().string();
-  for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + "-" + std::to_string(n) + extension);
+  for (int n = 2; std::filesystem::exists(path); ++n) {
+    std::string numbered = stem;
+    numbered += '-';
+    numbered += std::to_string(n);
+    numbered += extension;
+    path = folder / numbered;
+  }
   return path;
 }
 
@@ -74,7 +80,7 @@ std::filesystem::path DesktopShareSheet::Share(const std::filesystem::path& file
   }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::filesystem::path copy = FreeName(folder, CopyName(now));
+  std::filesystem::path copy = FreeName(folder, CopyName(now));
   if (ec || !std::filesystem::copy_file(file, copy, ec)) {
     error = "cannot copy '" + file.string() + "' to '" + copy.string() + "': " + ec.message();
     return {};
