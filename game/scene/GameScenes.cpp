@@ -25,7 +25,9 @@
 #include "game/tutorial/FingerTemplate.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ParticleTemplates.h"
+#include "game/ui/PopupCanvas.h"
 #include "game/ui/hud/CanvasMain.h"
+#include "game/ui/popups/Popups.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
   root->CreateChild("MusicSystem")->AddComponent<MusicSystem>();
   system->canvasMain = BuildHud(*root);
+  BuildPopupCanvas(*root);
   if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;
 }
@@ -72,6 +75,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
   RegisterParticleTemplates(e);
+  RegisterPopups(e.templates);
   e.scenes.Register(0, "Boot", BuildBootScene);
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));
