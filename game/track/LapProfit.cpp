@@ -37,9 +37,13 @@ const BigFloat& DecorationFactorOf(int owned) {
 // the five-fold boost in one exact product, made once for each of the 32 combinations.
 // Exact products do not depend on their grouping, so one multiplication gives the same pay
 // as four.
+constexpr size_t kLapFactorCount = size_t{2} * (kDecorationCount + 1) * 2;
+size_t LapFactorIndex(bool fullTrackBonus, int decorationsOwned, bool profit5X) {
+  return (size_t(fullTrackBonus) * (kDecorationCount + 1) + size_t(decorationsOwned)) * 2 + size_t(profit5X);
+}
 const BigFloat& LapFactor(bool fullTrackBonus, int decorationsOwned, bool profit5X) {
   static const auto factors = [] {
-    std::array<BigFloat, 2 * (kDecorationCount + 1) * 2> made;
+    std::array<BigFloat, kLapFactorCount> made;
     for (int bonus = 0; bonus < 2; ++bonus)
       for (int owned = 0; owned <= kDecorationCount; ++owned)
         for (int five = 0; five < 2; ++five) {
@@ -47,12 +51,11 @@ const BigFloat& LapFactor(bool fullTrackBonus, int decorationsOwned, bool profit
           if (bonus) f = f * FullTrackBonus();
           f = f * DecorationFactorOf(owned) * kLapMultiplier;
           if (five) f = f * kProfit5X;
-          made[size_t((bonus * (kDecorationCount + 1) + owned) * 2 + five)] = f;
+          made[LapFactorIndex(bonus != 0, owned, five != 0)] = f;
         }
     return made;
   }();
-  return factors[size_t(((fullTrackBonus ? 1 : 0) * (kDecorationCount + 1) + decorationsOwned) * 2 +
-                        (profit5X ? 1 : 0))];
+  return factors[LapFactorIndex(fullTrackBonus, decorationsOwned, profit5X)];
 }
 
 int DecorationsOwned(int featureDeco) { return std::popcount(unsigned(featureDeco & kDecorations)); }
