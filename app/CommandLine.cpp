@@ -30,6 +30,7 @@ constexpr OptionInfo kOptions[] = {
     {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
     {"--save", "FILE", "harness: start from the save text in FILE (a relative path is read beside the script)"},
     {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
+    {"--reminders", nullptr, "list the return reminders pending in the data folder and exit"},
     {"--version", nullptr, "show the name and version and exit"},
     {"--help", nullptr, "show this help and exit", "-h"},
 };
@@ -98,6 +99,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.version = true;
     else if (a == "--test-scene")
       o.testScene = true;
+    else if (a == "--reminders")
+      o.reminders = true;
     else if (a == "--script")
       o.script = value;
     else if (a == "--data-dir")
