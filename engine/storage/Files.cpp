@@ -20,7 +20,7 @@ std::filesystem::path DataFolderPath(const std::string& override) {
 }
 
 std::filesystem::path ResolveDataFolder(const std::string& override, std::string& error) {
-  const std::filesystem::path dir = DataFolderPath(override);
+  std::filesystem::path dir = DataFolderPath(override);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
