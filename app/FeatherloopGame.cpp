@@ -1,5 +1,6 @@
 #include "app/FeatherloopGame.h"
 #include "app/GameDump.h"
+#include "app/PopupDump.h"
 
 #include <cmath>
 #include "app/testscene/EngineTestScene.h"
@@ -31,6 +32,7 @@ void FeatherloopGame::Dump(engine::Engine& e, nlohmann::json& out) {
   const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
   out["started"] = system && system->IsStarted();
   DumpPlay(out);
+  DumpPopups(out);
   const auto* loader = e.scenes.FindComponent<game::SceneLoaderAsync>();
   out["loading"] = {{"visible", loader && !loader->IsHidden()}, {"progress", loader ? loader->TempPercentage : 0.0f}};
   if (game::PlayerDataSystem::HasInstance())

@@ -27,6 +27,8 @@ GameInstance::GameInstance(InstanceSetup setup) {
   config.wallClock = std::move(setup.clock);
   config.renderBackend = std::move(setup.renderer);
   config.audioBackend = std::move(setup.audio);
+  config.urlOpener = std::move(setup.urlOpener);
+  config.shareSheet = std::move(setup.shareSheet);
   config.device = engine::DeviceInfo::Detect(setup.options.screen);
   if (!setup.options.lang.empty())
     config.device.systemLanguage = engine::DeviceInfo::NormalizeLocale(setup.options.lang);

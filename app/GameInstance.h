@@ -19,6 +19,9 @@ struct InstanceSetup {
   std::unique_ptr<engine::IWallClock> clock;
   std::unique_ptr<engine::IRenderBackend> renderer;
   std::unique_ptr<engine::IAudioBackend> audio;
+  // The phone's services; the headless ones (which only record) when not given.
+  std::unique_ptr<engine::IUrlOpener> urlOpener;
+  std::unique_ptr<engine::IShareSheet> shareSheet;
 };
 
 class GameInstance {

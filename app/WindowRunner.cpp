@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "app/GameInstance.h"
+#include "engine/platform/DesktopShareSheet.h"
+#include "engine/platform/DesktopUrlOpener.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowIcon.h"
 #include "engine/storage/Files.h"
@@ -90,6 +92,8 @@ int RunWindow(const Options& options) {
   setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);
   auto mixer = std::make_unique<engine::SdlMixerBackend>();
   if (mixer->IsOpen()) setup.audio = std::move(mixer);
+  setup.urlOpener = std::make_unique<engine::DesktopUrlOpener>();
+  setup.shareSheet = std::make_unique<engine::DesktopShareSheet>();
   auto game = std::make_unique<GameInstance>(std::move(setup));
   engine::Engine& e = game->Engine();
 
@@ -145,6 +149,8 @@ int RunWindow(const Options& options) {
     const double dt = wasPaused ? 0.0 : double(now - last) / frequency;
     last = now;
     e.Tick(dt);
+    // The player chose to leave: the window closes as when its close button is pressed.
+    if (e.lifecycle.QuitAsked()) break;
     if (e.lifecycle.HasFailed()) {
       ShowStartFailure(window, e.lifecycle.Failure());
       status = 2;

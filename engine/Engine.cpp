@@ -30,6 +30,7 @@ std::unique_ptr<IAnalytics> MakeAnalytics(EngineConfig& config, const std::files
 Engine::Engine(EngineConfig config)
     : audioBackend_(OrNullAudio(std::move(config.audioBackend))),
       random(config.seed),
+      phone(std::move(config.urlOpener), std::move(config.shareSheet)),
       render(OrNullRenderer(std::move(config.renderBackend), config.device.screenSize)),
       music(*audioBackend_),
       sounds(*audioBackend_),
@@ -121,7 +122,10 @@ void Engine::Animation() {
 
 void Engine::Timers() { timers.RunDue(); }
 
-void Engine::Render() { render.Render(); }
+void Engine::Render() {
+  render.Render();
+  phone.WriteCapture(render);
+}
 
 void Engine::EndOfFrame() {
   scenes.FlushDestroyed();

@@ -26,6 +26,7 @@
 #include "engine/platform/IAnalytics.h"
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/platform/Lifecycle.h"
+#include "engine/platform/PhoneServices.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/ScreenEvents.h"
 #include "engine/render/Font.h"
@@ -48,6 +49,8 @@ struct EngineConfig {
   std::unique_ptr<IWallClock> wallClock;          // default: the system clock
   std::unique_ptr<IRenderBackend> renderBackend;  // default: the null backend
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
+  std::unique_ptr<IUrlOpener> urlOpener;          // default: records only (headless)
+  std::unique_ptr<IShareSheet> shareSheet;        // default: records only (headless)
   // Default: "analytics.jsonl" in the data folder; without a data folder, a recording only.
   std::unique_ptr<IAnalytics> analytics;
   bool recordAnalytics = false;  // keep this run's events for the headless harness
@@ -95,6 +98,7 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   Random random;
   MainThreadQueue mainThread;
   Lifecycle lifecycle;
+  PhoneServices phone;
   ScreenEvents screen;
   RenderSystem render;
   AudioChannel music;

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "app/harness/StatePath.h"
+#include "app/harness/UiTarget.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -47,7 +47,7 @@ void Harness::StopGame(bool quit) {
 }
 
 void Harness::Frame() {
-  if (GameGaveUp()) return;
+  if (GameGaveUp() || GameAskedToQuit()) return;
   // Counted from the last jump, so sixty frames make exactly one second.
   ++framesSinceBase_;
   now_ = engine::DateTime(clockBase_.UtcTicks() + framesSinceBase_ * engine::DateTime::kTicksPerSecond / 60,
@@ -67,6 +67,7 @@ nlohmann::json Harness::Dump() {
     d["frame"] = e.clock.FrameCount();
     d["time"] = e.clock.Time();
     d["screen"] = {{"width", e.Device().screenSize.x}, {"height", e.Device().screenSize.y}};
+    d["platform"] = {{"urls", e.phone.OpenedUrls()}, {"shared", e.phone.SharedFiles()}};
     game_->Content().Dump(e, d);
   }
   d["errors"] = std::move(errors);
@@ -152,6 +153,11 @@ int Harness::RunText(const std::string& text) {
     if (GameGaveUp()) return 2;
     if (o == Outcome::Error) return 2;
     if (o == Outcome::End) break;
+    // The player chose to leave (the quit popup): the run ends as with `quit`.
+    if (GameAskedToQuit()) {
+      StopGame(true);
+      break;
+    }
   }
   if (!options_.dump.empty() && !WriteDump(options_.dump)) return 2;
   std::cout << "expects: " << (expects_ - failures_) << " held, " << failures_ << " failed\n";
@@ -172,7 +178,7 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     const double start = e.clock.Time(), seconds = num(0);
     // Guard against a stopped clock (time scale 0): at most a hundredfold of the frames.
     for (long guard = std::lround(seconds * 6000) + 1;
-         e.clock.Time() - start < seconds - 1e-9 && guard > 0 && !GameGaveUp(); --guard)
+         e.clock.Time() - start < seconds - 1e-9 && guard > 0 && !GameGaveUp() && !GameAskedToQuit(); --guard)
       Frame();
   } else if (n == "until") {
     return Until(c);
@@ -324,16 +330,17 @@ bool Harness::SeedSave(std::string& error) {
 
 Harness::Outcome Harness::Press(const ScenarioCommand& c) {
   engine::Engine& e = game_->Engine();
-  engine::SceneObject* o = e.scenes.FindObject(c.args[0].text);
-  engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
+  engine::SceneObject* o = FindTappable(e.scenes, c.args[0].text);
   engine::RectTransform* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-  if (!button || !rt) {
+  if (!rt) {
     // Counted like a failed expect: the scenario goes on and the run exits 1.
     ++expects_;
     ++failures_;
-    Report(c, "press: no active button named '" + c.args[0].text + "'");
+    Report(c, "press: no active tappable UI object at '" + c.args[0].text + "'");
     return Outcome::Failed;
   }
+  // A tap at its centre, as a finger would: whatever lies over it (a popup's backdrop)
+  // takes the tap instead.
   const engine::Vec2 p = rt->ScreenCenter();
   e.input.PushPointer(engine::PointerAction::Down, 0, p);
   e.input.PushPointer(engine::PointerAction::Up, 0, p);
@@ -367,6 +374,7 @@ Harness::Outcome Harness::Until(const ScenarioCommand& c) {
     if (actual && CompareValues(*actual, c.args[1].text, c.args[2], why)) return Outcome::Ok;
     if (k >= maxFrames) return Expect(c, c.args[0], c.args[1], c.args[2]);
     if (GameGaveUp()) return Outcome::Error;
+    if (GameAskedToQuit()) return Outcome::Ok;
     Frame();
   }
 }

@@ -37,6 +37,7 @@ class Harness {
   // Frames no longer run once the game has given up its start (no catalog).
   void Frame();
   bool GameGaveUp() const { return game_ && game_->Engine().lifecycle.HasFailed(); }
+  bool GameAskedToQuit() const { return game_ && game_->Engine().lifecycle.QuitAsked(); }
   Outcome Execute(const ScenarioCommand& c);
   Outcome Pointer(const ScenarioCommand& c);
   Outcome GameTarget(const ScenarioCommand& c);

@@ -30,7 +30,7 @@ const std::vector<CommandSpec>& ScenarioCommands() {
       {"drag_place_sell", "n", "drag from place I onto the sell area"},
       {"tap_runner", "n", "tap runner I (index in arrival order)"},
       {"tap_box", "n", "tap the box on place I"},
-      {"press", "w", "click the UI button whose object has that name"},
+      {"press", "w", "tap the tappable UI object of that name, or of a path of names A/B (B inside A)"},
       {"back", "", "the back key"},
       {"screen", "w", "the screen takes the size WxH, as a resized window or a turned phone (not with --render)"},
       {"screenshot", "w", "write the current frame as a PNG (needs --render)"},

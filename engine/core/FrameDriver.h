@@ -14,7 +14,8 @@
 //   4. routines          routines waiting for the next frame, for time or for a condition
 //   5. animation         tweens, animators, particles and trails
 //   6. timers            one-shot timers that are due
-//   7. render            draw the frame (nothing is drawn by the null renderer)
+//   7. render            draw the frame (nothing is drawn by the null renderer), then write
+//                        a screen capture the game asked for
 //   8. end of frame      objects destroyed during the frame are removed; then, while
 //                        checked invariants are on, the frame checks validate what
 //                        must hold between frames (engine/core/FrameChecks.h)

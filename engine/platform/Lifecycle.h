@@ -29,6 +29,11 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   void Dispatch();
   bool IsPaused() const { return paused_; }
   bool QuitRequested() const { return quit_; }
+  // The game asks the platform to end it (the player chose to leave). The window closes
+  // and the harness ends its run, each delivering the quit event (the save on quit) as
+  // when the player closes the window.
+  void RequestQuit() { quitAsked_ = true; }
+  bool QuitAsked() const { return quitAsked_; }
   // The game gives up because it cannot run (its asset catalog is missing): the reason is
   // logged once as an error; the window shows it and closes, the harness ends the run
   // with status 2. Only the first reason counts.
@@ -43,6 +48,7 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   std::vector<LifecycleEvent> delivering_;
   bool paused_ = false;
   bool quit_ = false;
+  bool quitAsked_ = false;
   std::string failure_;
 };
 

@@ -29,6 +29,9 @@ class RenderContext {
                   bool flipY = false);
   // Nine quads: corners keep their size, edges and centre stretch to size (sprite units).
   void SlicedSprite(const Sprite& sprite, const Affine2D& unitsToScreen, Vec2 size, Color color);
+  // The rectangle from..to (in m's space) with texRect on it, in pieces small enough on the
+  // screen for every backend to sample right.
+  void QuadPieces(const Texture* texture, const Affine2D& m, Vec2 from, Vec2 to, RectF texRect, Color color);
 
   std::vector<Vertex>& Vertices() { return vertices_; }
   std::vector<int>& Indices() { return indices_; }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/InsertionSort.h"
 #include "engine/render/SortingGroup.h"
@@ -80,6 +81,32 @@ void RenderContext::SpriteQuad(const Sprite& s, const Affine2D& m, Color color, 
   Quad(s.texture.get(), corners, s.rect, color);
 }
 
+// SDL's software renderer samples a textured triangle wrongly when it stretches a few
+// texels over a large part of the screen (a panel's middle): a patch larger than
+// kMaxPiecePixels on the screen is drawn as a grid of smaller pieces of the same mapping.
+void RenderContext::QuadPieces(const Texture* texture, const Affine2D& m, Vec2 from, Vec2 to, RectF texRect,
+                               Color color) {
+  constexpr float kMaxPiecePixels = 384;
+  const Vec2 origin = m.Apply(from);
+  const float width = (m.Apply({to.x, from.y}) - origin).Length();
+  const float height = (m.Apply({from.x, to.y}) - origin).Length();
+  const int nx = std::clamp(int(std::ceil(width / kMaxPiecePixels)), 1, 16);
+  const int ny = std::clamp(int(std::ceil(height / kMaxPiecePixels)), 1, 16);
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const float a0 = float(i) / float(nx), a1 = float(i + 1) / float(nx);
+      const float b0 = float(j) / float(ny), b1 = float(j + 1) / float(ny);
+      const float x0 = Lerp(from.x, to.x, a0), x1 = Lerp(from.x, to.x, a1);
+      const float y0 = Lerp(from.y, to.y, b0), y1 = Lerp(from.y, to.y, b1);
+      const Vec2 c[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+      // y runs up on the patch, v runs down in the texture.
+      const RectF piece{texRect.x + texRect.w * a0, texRect.y + texRect.h * (1 - b1), texRect.w * (a1 - a0),
+                        texRect.h * (b1 - b0)};
+      Quad(texture, c, piece, color);
+    }
+  }
+}
+
 void RenderContext::SlicedSprite(const Sprite& s, const Affine2D& m, Vec2 size, Color color) {
   if (!s.HasBorder()) {
     Sprite stretched = s;
@@ -106,10 +133,8 @@ void RenderContext::SlicedSprite(const Sprite& s, const Affine2D& m, Vec2 size, 
   for (int iy = 0; iy < 3; ++iy) {
     for (int ix = 0; ix < 3; ++ix) {
       if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
-      const Vec2 c[4] = {m.Apply({xs[ix], ys[iy]}), m.Apply({xs[ix + 1], ys[iy]}), m.Apply({xs[ix + 1], ys[iy + 1]}),
-                         m.Apply({xs[ix], ys[iy + 1]})};
       const RectF texRect{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
-      Quad(s.texture.get(), c, texRect, color);
+      QuadPieces(s.texture.get(), m, {xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, texRect, color);
     }
   }
 }

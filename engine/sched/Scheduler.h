@@ -41,6 +41,7 @@ class Scheduler : public CurrentInstance<Scheduler>, public TrackedInstance<Sche
   // Stops the routine at its next suspension; it is never resumed again.
   void Cancel(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle) const;
+  bool IsLive(RoutineHandle handle) const { return IsRunning(handle); }
   size_t RunningCount() const;
 
   // Frame stages.

@@ -24,6 +24,7 @@ class TimerQueue : public TrackedInstance<TimerQueue> {
   TimerHandle AfterDetached(double seconds, std::function<void()> action, bool unscaled = false);
   void Cancel(TimerHandle handle);
   bool IsPending(TimerHandle handle) const;
+  bool IsLive(TimerHandle handle) const { return IsPending(handle); }
   size_t PendingCount() const;
 
   // Runs the timers that are due, earliest first (ties in the order they were made).

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextRenderer.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 const TextLayout& Label::Layout(IRenderBackend& backend, float width) {
   TextStyle s = style;
   s.maxWidth = wrap ? width : 0;
+  if (bestFit && fitValid_) s.size = fitSize_;
   // The label's colour is the base of untagged text; its alpha is applied when drawing,
   // so a fade does not lay the text out again.
   s.color = {color.r, color.g, color.b, 1};
@@ -15,7 +18,26 @@ const TextLayout& Label::Layout(IRenderBackend& backend, float width) {
   return layout_;
 }
 
+float Label::FittedSize(IRenderBackend& backend, Vec2 rect) {
+  if (!bestFit) return style.size;
+  if (fitValid_ && fitText_ == text && fitStyle_ == style && fitRect_ == rect) return fitSize_;
+  const float floor = style.size * 0.5f;
+  fitSize_ = style.size;
+  fitValid_ = true;
+  // Shrinks by steps of 6 %: a few layouts, once per new text or rectangle.
+  for (;;) {
+    const Vec2 need = Layout(backend, rect.x).Size();
+    if ((need.x <= rect.x + 0.5f && need.y <= rect.y + 0.5f) || fitSize_ <= floor) break;
+    fitSize_ = std::max(floor, fitSize_ * 0.94f);
+  }
+  fitText_ = text;
+  fitStyle_ = style;
+  fitRect_ = rect;
+  return fitSize_;
+}
+
 void Label::DrawUi(RenderContext& ctx, const Affine2D& m, const RectF& r) {
+  FittedSize(ctx.Backend(), {r.w, r.h});
   const TextLayout& layout = Layout(ctx.Backend(), r.w);
   const Vec2 size = layout.Size();
   const float x = style.align == TextAlign::Left     ? r.x

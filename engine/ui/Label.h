@@ -7,20 +7,31 @@
 namespace engine {
 
 // Text in a UI rectangle. With wrap the lines break at the rectangle's width; the block
-// is aligned inside the rectangle by the style's alignment. Not a hit target by default.
+// is aligned inside the rectangle by the style's alignment. With bestFit a text too large
+// for the rectangle is drawn smaller, down to half its size, so a long translation of a
+// title still fits. Not a hit target by default.
 class Label : public Graphic {
  public:
   Label() { raycastTarget = false; }
   std::string text;
   TextStyle style;  // style.color is ignored: the label's colour is used
   bool wrap = true;
+  bool bestFit = false;
 
   void DrawUi(RenderContext& ctx, const Affine2D& toScreen, const RectF& rect) override;
   // Lays the text out for the current rectangle without drawing (for measuring).
   const TextLayout& Layout(IRenderBackend& backend, float width);
+  // The text size drawn in a rectangle of that size (style.size unless bestFit shrinks it).
+  float FittedSize(IRenderBackend& backend, Vec2 rect);
 
  private:
   TextLayout layout_;
+  // What the fitted size was found for: it is searched again only when one changes.
+  std::string fitText_;
+  TextStyle fitStyle_;
+  Vec2 fitRect_;
+  float fitSize_ = 0;
+  bool fitValid_ = false;
 };
 
 }  // namespace engine

@@ -6,14 +6,9 @@ namespace game {
 
 namespace detail {
 
-std::shared_ptr<engine::AnimationCurve> ParseCurve(const std::string& text, const std::string& address) {
+std::shared_ptr<engine::AnimationCurve> ParseCurve(const std::string& text, std::string& error) {
   auto curve = std::make_shared<engine::AnimationCurve>();
-  std::string error;
-  if (!engine::AnimationCurve::Parse(text, *curve, error)) {
-    engine::Log::Error(address + ": " + error);
-    return nullptr;
-  }
-  return curve;
+  return engine::AnimationCurve::Parse(text, *curve, error) ? curve : nullptr;
 }
 
 std::vector<std::string> AssetExtensions(std::type_index type) {
@@ -66,8 +61,10 @@ engine::Async<engine::SceneObject*> ResourceStation::LoadSceneObject(eBundle bun
                                                                      engine::SceneObject* parent) {
   auto t = co_await LoadTemplate(bundle, name);
   engine::Engine& e = *engine::Engine::Current();
+  // Asked first, so that a template naming no known builder is reported once.
+  if (!e.templates.Has(t->builder))
+    co_await engine::Fail{"template '" + name + "' names an unknown builder '" + t->builder + "'"};
   std::unique_ptr<engine::SceneObject> made = e.templates.Build(t->builder);
-  if (!made) co_await engine::Fail{"template '" + name + "' names an unknown builder '" + t->builder + "'"};
   co_return e.scenes.Instantiate(std::move(made), parent);
 }
 

@@ -8,7 +8,8 @@
 namespace game {
 
 namespace detail {
-std::shared_ptr<engine::AnimationCurve> ParseCurve(const std::string& text, const std::string& address);
+// Nothing is logged here: the load that fails reports the reason once.
+std::shared_ptr<engine::AnimationCurve> ParseCurve(const std::string& text, std::string& error);
 std::vector<std::string> AssetExtensions(std::type_index type);
 }  // namespace detail
 
@@ -37,8 +38,9 @@ engine::Async<std::shared_ptr<T>> ResourceStation::LoadFromCatalog(std::string a
     co_return co_await e.assets.LoadAudio(address, e.Audio());
   } else if constexpr (std::is_same_v<T, engine::AnimationCurve>) {
     const std::string text = co_await e.assets.LoadText(address);
-    auto curve = detail::ParseCurve(text, address);
-    if (!curve) co_await engine::Fail{"cannot read the curve " + address};
+    std::string error;
+    auto curve = detail::ParseCurve(text, error);
+    if (!curve) co_await engine::Fail{"cannot read the curve " + address + ": " + error};
     co_return curve;
   } else {
     static_assert(sizeof(T) == 0, "no loader for this asset type");
@@ -61,7 +63,8 @@ engine::Async<std::vector<std::shared_ptr<T>>> ResourceStation::LoadAssets(eBund
                                                                            std::vector<std::string> extensions) {
   std::vector<std::shared_ptr<T>> out;
   for (size_t i = 0; i < fileNames.size(); ++i)
-    out.push_back(co_await LoadAsset<T>(bundle, fileNames[i], i < extensions.size() ? extensions[i] : extensions.back()));
+    out.push_back(
+        co_await LoadAsset<T>(bundle, fileNames[i], i < extensions.size() ? extensions[i] : extensions.back()));
   co_return out;
 }
 
@@ -75,7 +78,7 @@ engine::Async<T*> ResourceStation::Load(eBundle bundle, std::string name, engine
 
 template <class T>
 engine::Async<T*> ResourceStation::Load(eBundle bundle, std::string name, engine::SceneObject* parent,
-                                       engine::Vec3 position, float rotation) {
+                                        engine::Vec3 position, float rotation) {
   engine::SceneObject* o = co_await LoadSceneObject(bundle, name, parent);
   o->SetLocalPosition(position);
   o->SetLocalRotation(rotation);

@@ -23,6 +23,8 @@ void SettingsSystem::SetIsLoadBackupData(bool v) { SetFlag("IsLoadBackupData", v
 bool SettingsSystem::IsRate() { return Flag("IsRate"); }
 void SettingsSystem::SetIsRate(bool v) { SetFlag("IsRate", v); }
 
+std::string SettingsSystem::StorePackage() { return Store().GetString("StorePackage", kStorePackage); }
+
 std::string SettingsSystem::DeviceId() {
   std::string id = Store().GetString("DeviceId", "");
   if (id.empty()) {

@@ -28,6 +28,11 @@ class SettingsSystem {
   static eLanguage NowLanguage();
   static void SetNowLanguage(eLanguage language);
 
+  // The game's package identifier, which names its page in the app store; a stored
+  // "StorePackage" overrides the game's own.
+  static constexpr const char* kStorePackage = "com.featherloop.game";
+  static std::string StorePackage();
+
   // The language follows the device: set from the system language at every start.
   static void SwitchLanguage();
 

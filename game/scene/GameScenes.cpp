@@ -27,8 +27,10 @@
 #include "game/tutorial/FingerTemplate.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ParticleTemplates.h"
+#include "game/ui/PopupCanvas.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTopRight.h"
+#include "game/ui/popups/Popups.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   auto* debug = root->CreateChild("DebugMode")->AddComponent<DebugMode>();
   debug->AddMoneyCheatButton = system->canvasMain->canvasTopRight->AddMoneyCheatButton;
   debug->cheats = std::make_unique<GameCheats>();
+  BuildPopupCanvas(*root);
   if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;
 }
@@ -78,6 +81,7 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
   RegisterParticleTemplates(e);
+  RegisterPopups(e.templates);
   e.scenes.Register(0, "Boot", BuildBootScene);
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {
     scene.AddRoot(e.templates.Build(ResourceStation::Key(eBundle::Game, "GameScene")));

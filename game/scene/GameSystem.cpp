@@ -18,8 +18,10 @@
 #include "game/track/BirdFlyGroup.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/DpiSystem.h"
+#include "game/ui/UIStation.h"
 #include "game/ui/hud/CanvasBottom.h"
 #include "game/ui/hud/CanvasMain.h"
+#include "game/ui/popups/PopupQuit.h"
 
 namespace game {
 
@@ -113,9 +115,16 @@ void GameSystem::UpdateDo() {
   if (engine::Engine::Current()->input.BackKeyDown()) EscapeDo();
 }
 
-// The popup station takes the back key first once it exists; until then nothing is open
-// and there is no quit popup to show.
-void GameSystem::EscapeDo() {}
+// The top open popup takes the back key; with none open the game asks whether to quit.
+void GameSystem::EscapeDo() {
+  if (UIStation::HasInstance() && UIStation::Instance()->EscapeDo()) return;
+  engine::Engine::Current()->scheduler.StartDetached(ShowQuit());
+}
+
+engine::Async<void> GameSystem::ShowQuit() {
+  PopupQuit* quit = co_await UIStation::Canvas<PopupQuit>();
+  quit->Show();
+}
 
 void GameSystem::SaveData() {
   PlayerDataSystem& players = PlayerDataSystem::Instance();

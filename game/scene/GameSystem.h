@@ -91,6 +91,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   void Init();
   void SaveData();
   void EscapeDo();
+  static engine::Async<void> ShowQuit();
 
   std::vector<IInitialObserver*> iniObservers;
   engine::ScopedRoutine startRoutine_;

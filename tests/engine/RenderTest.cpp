@@ -241,4 +241,56 @@ TEST_F(LayerPixelsTest, AHalfTransparentGroupHidesWhatItsFrontCovers) {
   EXPECT_EQ(PixelAt(frame, 100, 100), (std::array<int, 3>{0, 0, 255}));
 }
 
+// A popup's panel: a 9-sliced picture far down a large atlas whose small middle is
+// stretched over most of the screen. The software renderer samples such large triangles
+// wrongly, so the middle is drawn in smaller pieces; every part shows the middle's colour.
+class SlicedPixelsTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    engine::EngineConfig config;
+    config.catalogRoot = testing_support::BuiltCatalog();
+    config.device.screenSize = {1080, 1920};
+    config.renderBackend = engine::SdlRenderBackend::CreateOffscreen({1080, 1920});
+    ASSERT_NE(config.renderBackend, nullptr);
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    scene = &NewScene();
+  }
+  engine::Scene* scene = nullptr;
+};
+
+TEST_F(SlicedPixelsTest, AStretchedMiddleShowsItsOwnColourEverywhere) {
+  // Green everywhere but the picture: red borders of 60 pixels round a blue middle.
+  engine::PixelImage atlas(2048, 2560);
+  const int top = 2158;
+  for (int y = 0; y < atlas.height; ++y)
+    for (int x = 0; x < atlas.width; ++x) {
+      uint8_t* p = atlas.At(x, y);
+      const bool inside = x < 160 && y >= top && y < top + 160;
+      const bool middle = inside && x >= 60 && x < 100 && y >= top + 60 && y < top + 100;
+      p[0] = inside && !middle ? 255 : 0, p[1] = inside ? 0 : 255, p[2] = middle ? 255 : 0, p[3] = 255;
+    }
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = E().render.Backend().CreateTexture(atlas);
+  sprite->rect = {0, float(top), 160, 160};
+  for (float& b : sprite->border) b = 60;
+  engine::SceneObject* root = scene->CreateRoot("Canvas");
+  root->AddComponent<engine::RectTransform>()->Stretch();
+  root->AddComponent<engine::Canvas>();
+  engine::SceneObject* panel = root->CreateChild("Panel");
+  panel->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {880, 860});
+  auto* image = panel->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->type = engine::Image::Type::Sliced;
+  Tick();
+  engine::PixelImage frame;
+  ASSERT_TRUE(E().render.Capture(frame));
+  // The middle spans x 160 … 920 and y 590 … 1330 on the screen; probe a grid inside it.
+  for (int y = 620; y <= 1300; y += 85)
+    for (int x = 190; x <= 890; x += 70) {
+      const uint8_t* p = frame.At(x, y);
+      ASSERT_TRUE(p[0] < 8 && p[1] < 8 && p[2] > 247)
+          << "at " << x << ", " << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -136,6 +137,28 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCjkAnywhere) {
   cjk.Update("羽根のテスト", cjkStyle, E().render.Backend());
   EXPECT_EQ(cjk.LineCount(), 2);
   EXPECT_LE(cjk.Size().x, cjkStyle.maxWidth);
+}
+
+// A title longer in one language than the ribbon holds is drawn smaller, never cut off;
+// one that fits keeps its size, and so does a label without best fit.
+TEST_F(TextLayoutTest, ABestFitLabelShrinksALongTextIntoItsRectangle) {
+  engine::SceneObject o("Title");
+  auto* label = o.AddComponent<engine::Label>();
+  label->style = Style("EngineLatin.ttf");
+  label->style.size = 56;
+  label->text = "Every place on the board is taken";
+  engine::IRenderBackend& backend = E().render.Backend();
+  const engine::Vec2 ribbon{470, 110};
+  EXPECT_FLOAT_EQ(label->FittedSize(backend, ribbon), 56);  // without best fit
+  label->bestFit = true;
+  const float fitted = label->FittedSize(backend, ribbon);
+  EXPECT_LT(fitted, 56);
+  EXPECT_GE(fitted, 28);
+  const engine::Vec2 drawn = label->Layout(backend, ribbon.x).Size();
+  EXPECT_LE(drawn.x, ribbon.x + 0.5f);
+  EXPECT_LE(drawn.y, ribbon.y + 0.5f);
+  label->text = "Full!";
+  EXPECT_FLOAT_EQ(label->FittedSize(backend, ribbon), 56);
 }
 
 TEST_F(TextLayoutTest, LineBreaksAndAlignment) {

@@ -1,5 +1,6 @@
 #include "UiKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -112,6 +113,100 @@ void Badge5X(cairo_t* cr, double s) {
   cairo_stroke(cr);
 }
 
+// A white stroke with the game's dark outline, as the HUD's icons are drawn.
+void OutlinedStroke(cairo_t* cr, double line) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Color(cr, kInk);
+  cairo_set_line_width(cr, line + 8);
+  cairo_stroke_preserve(cr);
+  Color(cr, {1, 1, 1});
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
+// An open door with an arrow stepping out of it: leave the game.
+void IconExit(cairo_t* cr, double s) {
+  RoundedRect(cr, s * 0.16, s * 0.16, s * 0.4, s * 0.68, s * 0.05);
+  FillFlat(cr, {1, 1, 1}, 5);
+  cairo_move_to(cr, s * 0.16, s * 0.16);
+  cairo_line_to(cr, s * 0.38, s * 0.26);
+  cairo_line_to(cr, s * 0.38, s * 0.92);
+  cairo_line_to(cr, s * 0.16, s * 0.84);
+  cairo_close_path(cr);
+  FillFlat(cr, Hex(0xFFC33B), 4);
+  Ellipse(cr, {s * 0.33, s * 0.56}, s * 0.03, s * 0.03);
+  Color(cr, kInk);
+  cairo_fill(cr);
+  cairo_move_to(cr, s * 0.5, s * 0.5);
+  cairo_line_to(cr, s * 0.86, s * 0.5);
+  cairo_move_to(cr, s * 0.74, s * 0.37);
+  cairo_line_to(cr, s * 0.87, s * 0.5);
+  cairo_line_to(cr, s * 0.74, s * 0.63);
+  OutlinedStroke(cr, s * 0.09);
+}
+
+// A rounded "go on" triangle: keep playing.
+void IconPlay(cairo_t* cr, double s) {
+  cairo_move_to(cr, s * 0.3, s * 0.2);
+  cairo_line_to(cr, s * 0.8, s * 0.5);
+  cairo_line_to(cr, s * 0.3, s * 0.8);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  FillFlat(cr, {1, 1, 1}, 6);
+}
+
+// A small round bird peeking out of a place, coloured c.
+void TinyBird(cairo_t* cr, Pt c, double r, Rgb body) {
+  Ellipse(cr, {c.x, c.y + r * 0.1}, r, r * 0.92);
+  FillShaded(cr, body, {c.x - r * 0.3, c.y - r * 0.4}, r, 3);
+  Ellipse(cr, {c.x, c.y + r * 0.38}, r * 0.55, r * 0.42);
+  Color(cr, Lighter(body, 0.6));
+  cairo_fill(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    Ellipse(cr, {c.x + side * r * 0.34, c.y - r * 0.15}, r * 0.11, r * 0.13);
+    Color(cr, kInk);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, c.x - r * 0.16, c.y + r * 0.02);
+  cairo_line_to(cr, c.x + r * 0.16, c.y + r * 0.02);
+  cairo_line_to(cr, c.x, c.y + r * 0.24);
+  cairo_close_path(cr);
+  FillFlat(cr, Hex(0xFFA62B), 2);
+}
+
+// A board of six places, every one taken, with a warning badge: no room to buy.
+void BoardFull(cairo_t* cr, double w, double h) {
+  RoundedRect(cr, 8, 14, w - 16, h - 22, 34);
+  Color(cr, {0, 0, 0}, 0.2);
+  cairo_fill(cr);
+  RoundedRect(cr, 8, 8, w - 16, h - 24, 34);
+  FillVertical(cr, Hex(0xA6DE86), Hex(0x7FC761), 8, h - 16, 6);
+  const Rgb birds[6] = {Hex(0xF2C231), Hex(0x4FA6F0), Hex(0xE8465A), Hex(0x5CC94A), Hex(0xF58AC0), Hex(0xFF8A3C)};
+  const double cellW = (w - 70) / 3, cellH = (h - 80) / 2;
+  for (int i = 0; i < 6; ++i) {
+    const double x = 35 + (i % 3) * cellW, y = 30 + (i / 3) * cellH;
+    RoundedRect(cr, x + 6, y + 6, cellW - 12, cellH - 12, 18);
+    Color(cr, Hex(0xFFF8E6), 0.75);
+    cairo_fill_preserve(cr);
+    Color(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    TinyBird(cr, {x + cellW / 2, y + cellH / 2 + 4}, std::min(cellW, cellH) * 0.3, birds[i]);
+  }
+  const Pt badge{w - 52, 50};
+  Ellipse(cr, badge, 40, 40);
+  FillShaded(cr, Hex(0xE8465A), {badge.x - 12, badge.y - 14}, 40, 5);
+  cairo_move_to(cr, badge.x, badge.y - 20);
+  cairo_line_to(cr, badge.x, badge.y + 4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Color(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  Ellipse(cr, {badge.x, badge.y + 20}, 6, 6);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 std::vector<Picture> UiKitPictures() {
@@ -143,6 +238,9 @@ std::vector<Picture> UiKitPictures() {
       P("SwitchOff", 150, 76, [](cairo_t* cr) { Switch(cr, 150, 76, false); }),
       P("LoadingIcon", 128, 128, [](cairo_t* cr) { Loading(cr, 128); }),
       P("Badge5X", 128, 128, [](cairo_t* cr) { Badge5X(cr, 128); }),
+      P("IconExit", 96, 96, [](cairo_t* cr) { IconExit(cr, 96); }),
+      P("IconPlay", 96, 96, [](cairo_t* cr) { IconPlay(cr, 96); }),
+      P("IconBoardFull", 380, 300, [](cairo_t* cr) { BoardFull(cr, 380, 300); }),
   };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The popups' kit: panels, ribbon, close and ad buttons, switches, list rows, the loading
-// icon and the five-fold badge.
+// icon, the five-fold badge, the quit and play icons and the full board.
 #include <vector>
 
 #include "Packer.h"

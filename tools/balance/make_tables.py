@@ -223,6 +223,25 @@ UI_TEXTS = {
         "ZH_CH": "离开了 <color={0}>{1} 小时</color>[r]（最多累积 {2} 小时）",
         "JP": "<color={0}>{1} 時間</color>留守にしていました[r]（最大 {2} 時間まで）",
     },
+    # The popups.
+    "Quit_Title": {"EN": "Leaving already?", "ZH_TW": "要走了嗎？", "ZH_CH": "要走了吗？", "JP": "もう行っちゃうの？"},
+    "Quit_Message": {
+        "EN": "Close Featherloop now? Your birds keep racing while you're away.",
+        "ZH_TW": "現在要關閉羽翼環遊嗎？你不在的時候，鳥兒們也會繼續奔跑。",
+        "ZH_CH": "现在要关闭羽翼环游吗？你不在的时候，鸟儿们也会继续奔跑。",
+        "JP": "フェザーループを閉じますか？留守の間も鳥たちは走り続けます。",
+    },
+    "Quit_Leave": {"EN": "Leave", "ZH_TW": "離開", "ZH_CH": "离开", "JP": "閉じる"},
+    "Quit_Stay": {"EN": "Stay", "ZH_TW": "留下", "ZH_CH": "留下", "JP": "続ける"},
+    "NoSpace_Title": {"EN": "Board full!", "ZH_TW": "場地滿了！", "ZH_CH": "场地满了！", "JP": "ボードがいっぱい！"},
+    "NoSpace_Message": {
+        "EN": "Every place is taken. Merge two alike, or sell one in the bucket, to make room.",
+        "ZH_TW": "每個位置都有鳥了。合成兩隻一樣的鳥，或把一隻賣進水桶，就能空出位置。",
+        "ZH_CH": "每个位置都有鸟了。合成两只一样的鸟，或把一只卖进水桶，就能空出位置。",
+        "JP": "すべての場所がうまっています。同じ鳥を合体させるか、バケツで1羽売って場所をあけよう。",
+    },
+    "Share_Saved": {"EN": "Picture saved: {0}", "ZH_TW": "圖片已儲存：{0}", "ZH_CH": "图片已保存：{0}",
+                    "JP": "画像を保存しました：{0}"},
 }
 
 # The return reminders (Push_Leave1 … 6): one is drawn for each reminder, so each must read

@@ -22,6 +22,8 @@
 #include "game/ui/AnchoredY.h"
 #include "game/ui/DpiSystem.h"
 #include "game/ui/ParticleTemplates.h"
+#include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupNoSpace.h"
 
 namespace game {
 
@@ -118,8 +120,7 @@ void CanvasBottom::BuyClick() {
   if (GameSystem::IsHolding()) return;
   const PlaceGroup* board = GameSystem::Board();
   if (board && board->IsFull()) {
-    // The no-space popup arrives with the popups; until then the request is written down.
-    engine::Log::Info("popup NoSpace requested");
+    if (UIStation* station = UIStation::Instance()) station->AddToLine(eUI::NoSpace, {PopupNoSpace::PopShow, {}});
     return;
   }
   CanvasBottomStateContext.Send(&CanvasBottomState::Buying);

@@ -1,0 +1,107 @@
+// Popups in the started game through the null renderer: the first open of a popup (its
+// template built, put on the canvas and laid out in one frame), opening it again, and a
+// steady frame with a popup open.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "app/GameInstance.h"
+#include "engine/Engine.h"
+#include "game/scene/GameSystem.h"
+#include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupLoading.h"
+#include "game/ui/popups/PopupNoSpace.h"
+#include "game/ui/popups/PopupQuit.h"
+
+namespace {
+
+// As the executable does: large buffers are mapped on their own and go back when freed.
+[[maybe_unused]] const bool kMappedLargeBuffers = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+
+constexpr double kStep = 1.0 / 60;
+
+std::unique_ptr<app::GameInstance> StartedGame() {
+  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-popups";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  app::InstanceSetup setup;
+  setup.options.headless = true;
+  setup.options.seed = 1;
+  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
+  setup.dataFolder = folder;
+  auto game = std::make_unique<app::GameInstance>(std::move(setup));
+  for (int i = 0; i < 600 && !(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()); ++i)
+    game->Engine().Tick(kStep);
+  for (int i = 0; i < 60; ++i) game->Engine().Tick(kStep);
+  return game;
+}
+
+// The templates are preloaded: the popup comes within the call.
+template <class T>
+T* Open() {
+  engine::Async<T*> popup = game::UIStation::Canvas<T>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show();
+  return popup.Value();
+}
+
+// A new game for every open, so that each one builds the popup from its template; the
+// measured part is the open and the frame that first draws (lays out) it.
+template <class T>
+void BM_PopupFirstOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = StartedGame();
+    state.ResumeTiming();
+    if (!Open<T>()) state.SkipWithError("the popup did not open");
+    game->Engine().Tick(kStep);
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PopupFirstOpen<game::PopupNoSpace>)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PopupFirstOpen<game::PopupQuit>)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opened before: the open takes it from the station, shows it and draws the frame.
+template <class T>
+void BM_PopupOpenAgain(benchmark::State& state) {
+  auto game = StartedGame();
+  T* popup = Open<T>();
+  game->Engine().Tick(kStep);
+  for (auto _ : state) {
+    state.PauseTiming();
+    popup->Hide();
+    game->Engine().Tick(kStep);
+    state.ResumeTiming();
+    Open<T>();
+    game->Engine().Tick(kStep);
+  }
+}
+BENCHMARK(BM_PopupOpenAgain<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// A steady frame with the popup open (after its scale-in), and with the loading
+// overlay, whose icon turns every frame.
+template <class T>
+void BM_FrameWithPopupOpen(benchmark::State& state) {
+  auto game = StartedGame();
+  Open<T>();
+  for (int i = 0; i < 120; ++i) game->Engine().Tick(kStep);
+  uint64_t total = 0;
+  for (auto _ : state) {
+    const uint64_t before = bench::Allocations();
+    game->Engine().Tick(kStep);
+    total += bench::Allocations() - before;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(double(total) / double(state.iterations()));
+}
+BENCHMARK(BM_FrameWithPopupOpen<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_FrameWithPopupOpen<game::PopupLoading>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,169 @@
+// Every popup of the kit in every language at two screen shapes, laid out in the real
+// game: nothing lies off the screen, no text is larger than its rectangle (a text that
+// would be is drawn smaller, never cut off), and the parts of a panel do not overlap.
+// With FEATHERLOOP_POPUP_SHOTS set to a folder the popups are drawn by the software
+// renderer and written there as pictures (docs/screenshots/ holds a set).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "../support/EngineFixture.h"
+#include "app/GameInstance.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Singleton.h"
+#include "game/scene/GameSystem.h"
+#include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupLoading.h"
+#include "game/ui/popups/PopupNoSpace.h"
+#include "game/ui/popups/PopupQuit.h"
+
+namespace {
+
+struct Shape {
+  const char* name;
+  engine::Vec2i size;
+};
+
+struct LooksCase {
+  const char* lang;
+  Shape shape;
+};
+
+void PrintTo(const LooksCase& c, std::ostream* os) { *os << c.lang << " " << c.shape.name; }
+
+struct PopupUnderTest {
+  const char* name;
+  std::function<game::GUIBase*()> open;  // the templates are cached: opens at once
+};
+
+template <class T>
+game::GUIBase* OpenNow() {
+  engine::Async<T*> popup = game::UIStation::Canvas<T>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show();
+  return popup.Value();
+}
+
+const std::vector<PopupUnderTest>& Popups() {
+  static const std::vector<PopupUnderTest> popups = {{"quit", OpenNow<game::PopupQuit>},
+                                                     {"no_space", OpenNow<game::PopupNoSpace>},
+                                                     {"loading", OpenNow<game::PopupLoading>}};
+  return popups;
+}
+
+// The screen rectangle of an element (x, y of its top-left corner, y down).
+engine::RectF ScreenRect(const engine::RectTransform& rt) {
+  const engine::RectF r = rt.Rect();
+  const engine::Affine2D m = rt.ScreenMatrix();
+  const engine::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::RectF& a, const engine::RectF& b) {
+  return a.x + 1 < b.x + b.w && b.x + 1 < a.x + a.w && a.y + 1 < b.y + b.h && b.y + 1 < a.y + a.h;
+}
+
+class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
+ protected:
+  void SetUp() override {
+    const char* shots = std::getenv("FEATHERLOOP_POPUP_SHOTS");
+    shotFolder = shots ? shots : "";
+    app::InstanceSetup setup;
+    setup.options.headless = true;
+    setup.options.seed = 3;
+    setup.options.lang = GetParam().lang;
+    setup.options.screen = GetParam().shape.size;
+    setup.options.now = engine::DateTime::ParseIso8601("2026-12-23T09:00:00+09:00");
+    setup.catalog = testing_support::BuiltCatalog();
+    setup.dataFolder = testing_support::FreshFolder(std::string("looks-") + GetParam().lang);
+    if (!shotFolder.empty()) setup.renderer = engine::SdlRenderBackend::CreateOffscreen(GetParam().shape.size);
+    game = std::make_unique<app::GameInstance>(std::move(setup));
+    for (int i = 0; i < 600 && !Started(); ++i) Tick();
+    ASSERT_TRUE(Started());
+  }
+  void TearDown() override { game.reset(); }
+  bool Started() const { return game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted(); }
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) game->Engine().Tick(1.0 / 60);
+  }
+
+  // Every part on the screen; every text inside its rectangle; the panel's parts apart.
+  void ExpectLaidOut(const game::GUIBase& popup, const std::string& where) {
+    engine::Engine& e = game->Engine();
+    const engine::Vec2i screen = e.render.ScreenSize();
+    std::vector<engine::RectTransform*> parts;
+    popup.Object().GetComponentsInChildren(parts);
+    for (const engine::RectTransform* rt : parts) {
+      const engine::RectF r = ScreenRect(*rt);
+      const std::string name = where + " " + rt->Object().Name();
+      EXPECT_GE(r.x, -1) << name;
+      EXPECT_GE(r.y, -1) << name;
+      EXPECT_LE(r.x + r.w, float(screen.x) + 1) << name;
+      EXPECT_LE(r.y + r.h, float(screen.y) + 1) << name;
+      if (auto* label = rt->Object().GetComponent<engine::Label>()) {
+        const engine::Vec2 box = rt->Size();
+        EXPECT_FALSE(label->text.empty()) << name << " has no text";
+        label->FittedSize(e.render.Backend(), box);
+        const engine::Vec2 text = label->Layout(e.render.Backend(), box.x).Size();
+        EXPECT_LE(text.x, box.x + 0.5f) << name << " '" << label->text << "'";
+        EXPECT_LE(text.y, box.y + 0.5f) << name << " '" << label->text << "'";
+      }
+    }
+    const engine::SceneObject* group = popup.Object().Find("Group");
+    if (!group) return;
+    for (size_t i = 0; i < group->ChildCount(); ++i)
+      for (size_t j = i + 1; j < group->ChildCount(); ++j) {
+        const auto* a = group->Child(i)->GetComponent<engine::RectTransform>();
+        const auto* b = group->Child(j)->GetComponent<engine::RectTransform>();
+        EXPECT_FALSE(a && b && Overlap(ScreenRect(*a), ScreenRect(*b)))
+            << where << ": " << a->Object().Name() << " overlaps " << b->Object().Name();
+      }
+  }
+
+  std::unique_ptr<app::GameInstance> game;
+  std::string shotFolder;
+};
+
+TEST_P(PopupLooksTest, EveryPopupFitsTheScreenAndItsTexts) {
+  for (const PopupUnderTest& p : Popups()) {
+    game::GUIBase* popup = p.open();
+    ASSERT_NE(popup, nullptr) << p.name;
+    Tick(45);  // the scale-in and the texts' fill are done
+    const std::string where = std::string(p.name) + " in " + GetParam().lang + " at " + GetParam().shape.name;
+    ExpectLaidOut(*popup, where);
+    if (!shotFolder.empty()) {
+      engine::PixelImage frame;
+      std::string error;
+      ASSERT_TRUE(game->Engine().render.Capture(frame));
+      const std::string file =
+          shotFolder + "/popup_" + p.name + "_" + GetParam().lang + "_" + GetParam().shape.name + ".png";
+      EXPECT_TRUE(engine::SavePng(frame, file, error)) << error;
+    }
+    popup->Hide();
+    Tick();
+  }
+}
+
+constexpr Shape kPhone{"1080x1920", {1080, 1920}};
+constexpr Shape kTall{"1080x2340", {1080, 2340}};
+constexpr Shape kTablet{"1536x2048", {1536, 2048}};
+constexpr Shape kNarrow{"1080x2520", {1080, 2520}};
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupLooksTest,
+                         ::testing::Values(LooksCase{"en_US", kPhone}, LooksCase{"zh_TW", kPhone},
+                                           LooksCase{"zh_CN", kPhone}, LooksCase{"ja_JP", kPhone},
+                                           LooksCase{"en_US", kTall}, LooksCase{"ja_JP", kTall},
+                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow}),
+                         [](const ::testing::TestParamInfo<LooksCase>& info) {
+                           std::string shape = info.param.shape.name;
+                           std::replace(shape.begin(), shape.end(), 'x', '_');
+                           return std::string(info.param.lang) + "_" + shape;
+                         });
+
+}  // namespace
