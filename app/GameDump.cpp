@@ -79,8 +79,7 @@ void DumpAnalytics(nlohmann::json& out) {
   out["analytics"] = std::move(events);
 }
 
-// What the platform holds of the game's reminders (the key of each text is in its data),
-// and the cheat switch.
+// What the platform holds of the game's reminders (the key of each text is in its data).
 void DumpReminders(nlohmann::json& out) {
   const engine::Engine* e = engine::Engine::Current();
   if (!e) return;
@@ -93,7 +92,6 @@ void DumpReminders(nlohmann::json& out) {
                          {"text", h.notification.text},
                          {"channel", h.channel}});
   out["reminders"] = std::move(reminders);
-  out["cheats"] = game::DebugMode::CanCheat();
 }
 
 // The screen's shape, and the zoom the game's camera shows (none before the game scene).
@@ -126,6 +124,7 @@ void DumpPlay(nlohmann::json& out) {
   DumpTips(out);
   DumpAnalytics(out);
   DumpReminders(out);
+  out["cheats"] = game::DebugMode::CanCheat();
   DumpDpi(out);
   if (!system) return;
   out["dragging"] = system->IsDragHouse;
