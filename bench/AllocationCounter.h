@@ -1,6 +1,7 @@
 #pragma once
-// Counts heap allocations made through operator new, so a benchmark can show that its
-// steady state allocates nothing.
+// Counts heap allocations, so a benchmark can show that its steady state allocates
+// nothing. Counted where the C library hands out memory (malloc, calloc, realloc) and at
+// operator new: GMP, HarfBuzz and the C library itself allocate without operator new.
 #include <cstdint>
 
 namespace bench {

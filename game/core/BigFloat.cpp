@@ -2,8 +2,9 @@
 
 #include <gmp.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <new>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -11,13 +12,14 @@ namespace game {
 namespace {
 
 static_assert(sizeof(mpq_t) <= 32, "BigFloat's storage must hold a GMP rational");
+static_assert(sizeof(mp_limb_t) == 8, "the fixed-size form is read into GMP as two 64-bit limbs");
 
-mpq_ptr Q(unsigned char* storage) { return reinterpret_cast<mpq_ptr>(storage); }
-mpq_srcptr Q(const unsigned char* storage) { return reinterpret_cast<mpq_srcptr>(storage); }
+// The longest whole number whose text is made on the stack.
+constexpr size_t kStackDigits = 1024;
 
 // Decimal text to an exact rational. allowExponent accepts the "e±N" that a float's
 // general form may carry.
-bool ParseDecimal(std::string_view text, mpq_ptr out, bool allowExponent) {
+bool ParseWideDecimal(std::string_view text, mpq_ptr out, bool allowExponent) {
   std::string digits;
   bool negative = false, point = false, any = false;
   long fractionDigits = 0, exponent = 0;
@@ -71,112 +73,17 @@ bool ParseDecimal(std::string_view text, mpq_ptr out, bool allowExponent) {
   return true;
 }
 
-}  // namespace
-
-BigFloat::BigFloat() { mpq_init(Q(storage_)); }
-BigFloat::BigFloat(int value) : BigFloat(static_cast<long long>(value)) {}
-BigFloat::BigFloat(long long value) {
-  mpq_init(Q(storage_));
-  const std::string text = std::to_string(value);
-  mpq_set_str(Q(storage_), text.c_str(), 10);
-}
-BigFloat::BigFloat(std::string_view text) : BigFloat(Parse(text)) {}
-BigFloat::BigFloat(const BigFloat& o) {
-  mpq_init(Q(storage_));
-  mpq_set(Q(storage_), Q(o.storage_));
-}
-BigFloat::BigFloat(BigFloat&& o) noexcept {
-  mpq_init(Q(storage_));
-  mpq_swap(Q(storage_), Q(o.storage_));
-}
-BigFloat& BigFloat::operator=(const BigFloat& o) {
-  if (this != &o) mpq_set(Q(storage_), Q(o.storage_));
-  return *this;
-}
-BigFloat& BigFloat::operator=(BigFloat&& o) noexcept {
-  if (this != &o) mpq_swap(Q(storage_), Q(o.storage_));
-  return *this;
-}
-BigFloat::~BigFloat() { mpq_clear(Q(storage_)); }
-
-BigFloat BigFloat::Parse(std::string_view text) {
-  BigFloat v;
-  if (!ParseDecimal(text, Q(v.storage_), false)) mpq_set_ui(Q(v.storage_), 0, 1);
-  return v;
+void FreeGmpText(char* text) {
+  void (*freeFn)(void*, size_t);
+  mp_get_memory_functions(nullptr, nullptr, &freeFn);
+  freeFn(text, std::strlen(text) + 1);
 }
 
-BigFloat BigFloat::Parse(float value) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  BigFloat v;
-  if (!ParseDecimal(buf, Q(v.storage_), true)) mpq_set_ui(Q(v.storage_), 0, 1);  // inf or nan
-  return v;
-}
-
-bool BigFloat::TryParse(std::string_view text, BigFloat& out) {
-  BigFloat v;
-  if (!ParseDecimal(text, Q(v.storage_), false)) return false;
-  out = std::move(v);
-  return true;
-}
-
-BigFloat BigFloat::operator+(const BigFloat& o) const {
-  BigFloat r;
-  mpq_add(Q(r.storage_), Q(storage_), Q(o.storage_));
-  return r;
-}
-BigFloat BigFloat::operator-(const BigFloat& o) const {
-  BigFloat r;
-  mpq_sub(Q(r.storage_), Q(storage_), Q(o.storage_));
-  return r;
-}
-BigFloat BigFloat::operator*(const BigFloat& o) const {
-  BigFloat r;
-  mpq_mul(Q(r.storage_), Q(storage_), Q(o.storage_));
-  return r;
-}
-BigFloat BigFloat::operator/(const BigFloat& o) const {
-  BigFloat r;
-  if (mpq_sgn(Q(o.storage_)) == 0) {
-    engine::Log::Error("BigFloat: division by zero gives 0");
-    return r;
-  }
-  mpq_div(Q(r.storage_), Q(storage_), Q(o.storage_));
-  return r;
-}
-BigFloat BigFloat::operator-() const {
-  BigFloat r;
-  mpq_neg(Q(r.storage_), Q(storage_));
-  return r;
-}
-
-bool BigFloat::operator==(const BigFloat& o) const { return mpq_equal(Q(storage_), Q(o.storage_)) != 0; }
-bool BigFloat::operator<(const BigFloat& o) const { return mpq_cmp(Q(storage_), Q(o.storage_)) < 0; }
-
-BigFloat BigFloat::Round() const {
-  // floor(x + 1/2) = floor((2n + d) / 2d)
-  mpz_t n, d;
-  mpz_init(n);
-  mpz_init(d);
-  mpz_mul_2exp(n, mpq_numref(Q(storage_)), 1);
-  mpz_add(n, n, mpq_denref(Q(storage_)));
-  mpz_mul_2exp(d, mpq_denref(Q(storage_)), 1);
-  mpz_fdiv_q(n, n, d);
-  BigFloat r;
-  mpq_set_z(Q(r.storage_), n);
-  mpz_clear(n);
-  mpz_clear(d);
-  return r;
-}
-
-std::string BigFloat::ToString() const {
-  mpq_srcptr q = Q(storage_);
+std::string WideText(mpq_srcptr q) {
   if (mpz_cmp_ui(mpq_denref(q), 1) == 0) {
     char* text = mpz_get_str(nullptr, 10, mpq_numref(q));
     std::string out(text);
-    void (*freeFn)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &freeFn);
-    freeFn(text, out.size() + 1);
+    FreeGmpText(text);
     return out;
   }
   // A fraction: the whole part, then up to 30 decimals.
@@ -187,9 +94,7 @@ std::string BigFloat::ToString() const {
   std::string out = mpq_sgn(q) < 0 && mpz_sgn(whole) == 0 ? "-" : "";
   char* text = mpz_get_str(nullptr, 10, whole);
   out += text;
-  void (*freeFn)(void*, size_t);
-  mp_get_memory_functions(nullptr, nullptr, &freeFn);
-  freeFn(text, std::char_traits<char>::length(text) + 1);
+  FreeGmpText(text);
   out += '.';
   for (int i = 0; i < 30 && mpz_sgn(rest) != 0; ++i) {
     mpz_mul_ui(rest, rest, 10);
@@ -200,8 +105,283 @@ std::string BigFloat::ToString() const {
   return out;
 }
 
-bool BigFloat::IsWhole() const { return mpz_cmp_ui(mpq_denref(Q(storage_)), 1) == 0; }
-int BigFloat::Sign() const { return mpq_sgn(Q(storage_)); }
-double BigFloat::ToDouble() const { return mpq_get_d(Q(storage_)); }
+void SetLimbs(mpz_ptr z, mp_limb_t* limbs, UInt128 magnitude, bool negative) {
+  limbs[0] = static_cast<mp_limb_t>(magnitude);
+  limbs[1] = static_cast<mp_limb_t>(magnitude >> 64);
+  mpz_roinit_n(z, limbs, negative ? -2 : 2);
+}
+
+// A fixed-size value as a read-only GMP rational over limbs of its own: GMP reads it in
+// place, nothing is allocated.
+class FixedView {
+ public:
+  explicit FixedView(const FixedRational& f) {
+    SetLimbs(mpq_numref(q_), numLimbs_, f.Magnitude(), f.num < 0);
+    SetLimbs(mpq_denref(q_), denLimbs_, UInt128(f.den), false);
+  }
+  FixedView(const FixedView&) = delete;
+  FixedView& operator=(const FixedView&) = delete;
+  mpq_srcptr Get() const { return q_; }
+
+ private:
+  mp_limb_t numLimbs_[2];
+  mp_limb_t denLimbs_[2];
+  mpq_t q_;
+};
+
+// The magnitude of z when it fits in 127 bits.
+bool Fits127(mpz_srcptr z, UInt128& magnitude) {
+  if (mpz_sizeinbase(z, 2) > 127) return false;
+  magnitude = 0;
+  const size_t limbs = mpz_size(z);
+  if (limbs > 0) magnitude = mpz_getlimbn(z, 0);
+  if (limbs > 1) magnitude |= UInt128(mpz_getlimbn(z, 1)) << 64;
+  return true;
+}
+
+}  // namespace
+
+// The wide way: GMP on the wide values and on read-only views of the fixed ones.
+struct BigFloat::Gmp {
+  static mpq_ptr Q(BigFloat& v) { return reinterpret_cast<mpq_ptr>(v.s_.wide); }
+  static mpq_srcptr Q(const BigFloat& v) { return reinterpret_cast<mpq_srcptr>(v.s_.wide); }
+
+  // An operand as GMP reads it: the wide value itself or a view of the fixed one.
+  class Operand {
+   public:
+    explicit Operand(const BigFloat& v)
+        : view_(v.wide_ ? FixedRational{} : v.s_.fixed), wide_(v.wide_ ? Q(v) : nullptr) {}
+    mpq_srcptr Get() const { return wide_ ? wide_ : view_.Get(); }
+
+   private:
+    FixedView view_;
+    mpq_srcptr wide_;
+  };
+
+  // Turns v into a wide zero that GMP may write.
+  static void MakeWide(BigFloat& v) {
+    if (v.wide_) return;
+    mpq_init(Q(v));
+    v.wide_ = true;
+  }
+  static void MakeFixed(BigFloat& v, FixedRational f) {
+    if (v.wide_) mpq_clear(Q(v));
+    v.wide_ = false;
+    v.s_.fixed = f;
+  }
+
+  // After GMP wrote v: back to the fixed-size form when it fits, so that a value that fits
+  // is always held fixed (the wide way only test excepted).
+  static void Settle(BigFloat& v) {
+    if (!v.wide_ || widePathOnly_ > 0) return;
+    UInt128 num, den;
+    if (!Fits127(mpq_numref(Q(v)), num) || !Fits127(mpq_denref(Q(v)), den)) return;
+    const bool negative = mpq_sgn(Q(v)) < 0;
+    MakeFixed(v, {negative ? -Int128(num) : Int128(num), Int128(den)});
+  }
+
+  // r = fn(a, b); r is a fresh result, neither a nor b.
+  using BinaryFn = void (*)(mpq_ptr, mpq_srcptr, mpq_srcptr);
+  static void Binary(BigFloat& r, BinaryFn fn, const BigFloat& a, const BigFloat& b) {
+    const Operand x(a), y(b);
+    MakeWide(r);
+    fn(Q(r), x.Get(), y.Get());
+    Settle(r);
+  }
+
+  static BigFloat FromText(std::string_view text, bool allowExponent, bool& isNumber) {
+    BigFloat v;
+    FixedRational fixed;
+    const FixedRational::Parsed parsed =
+        widePathOnly_ > 0 ? FixedRational::Parsed::Wider : FixedRational::ParseDecimal(text, allowExponent, fixed);
+    isNumber = parsed != FixedRational::Parsed::NotANumber;
+    if (parsed == FixedRational::Parsed::Fits) {
+      v.s_.fixed = fixed;
+    } else if (parsed == FixedRational::Parsed::Wider) {
+      MakeWide(v);
+      isNumber = ParseWideDecimal(text, Q(v), allowExponent);
+      if (!isNumber) mpq_set_ui(Q(v), 0, 1);
+      Settle(v);
+    }
+    return v;
+  }
+
+  static size_t WholeChars(mpz_srcptr z, char* out, size_t capacity) {
+    if (mpz_sizeinbase(z, 10) + 2 > kStackDigits) {
+      char* text = mpz_get_str(nullptr, 10, z);
+      const size_t length = std::strlen(text);
+      std::copy_n(text, std::min(length, capacity), out);
+      FreeGmpText(text);
+      return length;
+    }
+    char text[kStackDigits];
+    mpz_get_str(text, 10, z);
+    const size_t length = std::strlen(text);
+    std::copy_n(text, std::min(length, capacity), out);
+    return length;
+  }
+};
+
+BigFloat::WidePathOnly::WidePathOnly() { ++widePathOnly_; }
+BigFloat::WidePathOnly::~WidePathOnly() { --widePathOnly_; }
+
+BigFloat::BigFloat(int value) : BigFloat(static_cast<long long>(value)) {}
+BigFloat::BigFloat(long long value) {
+  if (widePathOnly_ == 0) {
+    s_.fixed = FixedRational::Whole(value);
+    return;
+  }
+  Gmp::MakeWide(*this);
+  const std::string text = std::to_string(value);
+  mpq_set_str(Gmp::Q(*this), text.c_str(), 10);
+}
+BigFloat::BigFloat(std::string_view text) : BigFloat(Parse(text)) {}
+
+void BigFloat::CopyWide(const BigFloat& o) {
+  Gmp::MakeWide(*this);
+  mpq_set(Gmp::Q(*this), Gmp::Q(o));
+}
+BigFloat& BigFloat::AssignWide(const BigFloat& o) {
+  if (this == &o) return *this;
+  if (!o.wide_) {
+    Gmp::MakeFixed(*this, o.s_.fixed);
+    return *this;
+  }
+  CopyWide(o);
+  return *this;
+}
+BigFloat& BigFloat::MoveWide(BigFloat& o) noexcept {
+  if (this == &o) return *this;
+  mpq_clear(Gmp::Q(*this));
+  s_ = o.s_;
+  wide_ = o.wide_;
+  if (o.wide_) o.LeaveZero();
+  return *this;
+}
+void BigFloat::ClearWide() noexcept { mpq_clear(Gmp::Q(*this)); }
+
+BigFloat BigFloat::Parse(std::string_view text) {
+  bool isNumber = false;
+  return Gmp::FromText(text, false, isNumber);
+}
+
+BigFloat BigFloat::Parse(float value) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  bool isNumber = false;
+  return Gmp::FromText(buf, true, isNumber);  // inf or nan: 0
+}
+
+bool BigFloat::TryParse(std::string_view text, BigFloat& out) {
+  bool isNumber = false;
+  BigFloat v = Gmp::FromText(text, false, isNumber);
+  if (!isNumber) return false;
+  out = std::move(v);
+  return true;
+}
+
+void BigFloat::Wide(BigFloat& r, WideOp op, const BigFloat& a, const BigFloat& b) {
+  switch (op) {
+    case WideOp::Add: Gmp::Binary(r, mpq_add, a, b); break;
+    case WideOp::Subtract: Gmp::Binary(r, mpq_sub, a, b); break;
+    case WideOp::Multiply: Gmp::Binary(r, mpq_mul, a, b); break;
+    case WideOp::Divide: Gmp::Binary(r, mpq_div, a, b); break;
+  }
+}
+
+BigFloat BigFloat::operator/(const BigFloat& o) const {
+  BigFloat r;
+  if (o.Sign() == 0) {
+    engine::Log::Error("BigFloat: division by zero gives 0");
+  } else if (!BothFixed(o) || !FixedRational::Divide(s_.fixed, o.s_.fixed, r.s_.fixed)) {
+    Wide(r, WideOp::Divide, *this, o);
+  }
+  return r;
+}
+BigFloat BigFloat::operator-() const {
+  BigFloat r;
+  if (!wide_) {
+    r.s_.fixed = s_.fixed.Negated();  // the range is symmetric: a fixed value's negation fits
+  } else {
+    Gmp::MakeWide(r);
+    mpq_neg(Gmp::Q(r), Gmp::Q(*this));
+    Gmp::Settle(r);
+  }
+  return r;
+}
+
+bool BigFloat::operator==(const BigFloat& o) const {
+  // A value that fits is always held fixed, so fixed and wide differ; but the wide way
+  // only test holds everything wide, and compares with values made before it.
+  if (!wide_ && !o.wide_) return s_.fixed == o.s_.fixed;
+  const Gmp::Operand x(*this), y(o);
+  return mpq_equal(x.Get(), y.Get()) != 0;
+}
+bool BigFloat::operator<(const BigFloat& o) const {
+  int order = 0;
+  if (!wide_ && !o.wide_ && widePathOnly_ == 0 && FixedRational::Compare(s_.fixed, o.s_.fixed, order)) return order < 0;
+  const Gmp::Operand x(*this), y(o);
+  return mpq_cmp(x.Get(), y.Get()) < 0;
+}
+
+BigFloat BigFloat::Round() const {
+  BigFloat r;
+  if (!wide_ && widePathOnly_ == 0) {
+    r.s_.fixed = s_.fixed.Round();
+  } else {
+    // floor(x + 1/2) = floor((2n + d) / 2d)
+    const Gmp::Operand x(*this);
+    mpz_t n, d;
+    mpz_init(n);
+    mpz_init(d);
+    mpz_mul_2exp(n, mpq_numref(x.Get()), 1);
+    mpz_add(n, n, mpq_denref(x.Get()));
+    mpz_mul_2exp(d, mpq_denref(x.Get()), 1);
+    mpz_fdiv_q(n, n, d);
+    Gmp::MakeWide(r);
+    mpq_set_z(Gmp::Q(r), n);
+    mpz_clear(n);
+    mpz_clear(d);
+    Gmp::Settle(r);
+  }
+  return r;
+}
+
+std::string BigFloat::ToString() const {
+  if (!wide_ && s_.fixed.IsWhole()) {
+    char text[48];
+    return std::string(text, s_.fixed.WholeDigits(text, sizeof text));
+  }
+  const Gmp::Operand x(*this);
+  return WideText(x.Get());
+}
+
+size_t BigFloat::ToChars(char* out, size_t capacity) const {
+  if (!wide_ && s_.fixed.IsWhole()) return s_.fixed.WholeDigits(out, capacity);
+  if (wide_ && IsWhole()) return Gmp::WholeChars(mpq_numref(Gmp::Q(*this)), out, capacity);
+  const std::string text = ToString();
+  std::copy_n(text.data(), std::min(text.size(), capacity), out);
+  return text.size();
+}
+
+void BigFloat::WriteTo(std::string& out) const {
+  char text[64];
+  const size_t length = ToChars(text, sizeof text);
+  if (length <= sizeof text)
+    out.assign(text, length);
+  else
+    out = ToString();
+}
+
+bool BigFloat::IsWhole() const { return wide_ ? mpz_cmp_ui(mpq_denref(Gmp::Q(*this)), 1) == 0 : s_.fixed.IsWhole(); }
+int BigFloat::Sign() const { return wide_ ? mpq_sgn(Gmp::Q(*this)) : s_.fixed.Sign(); }
+double BigFloat::ToDouble() const {
+  // Small whole numbers are exact in a double; anything else as GMP truncates it.
+  constexpr Int128 kExact = Int128(1) << 53;
+  if (!wide_ && s_.fixed.IsWhole() && s_.fixed.num <= kExact && s_.fixed.num >= -kExact)
+    return static_cast<double>(s_.fixed.num);
+  const Gmp::Operand x(*this);
+  return mpq_get_d(x.Get());
+}
 
 }  // namespace game

@@ -13,46 +13,68 @@ engine::DateTime Common::Now() {
   return e ? e->WallClock().Now() : engine::SystemWallClock().Now();
 }
 
-std::string Common::LetterCode(int n) {
-  // Codes of k letters cover (k + 1) * 26 values of n, each length starting where the
-  // previous one ended.
+namespace {
+
+// The suffix letters of group n: codes of k letters cover (k + 1) * 26 values of n, each
+// length starting where the previous one ended; the first (n - first) / 26 are capitals.
+struct LetterCodeShape {
+  int length, upper, letter;
+};
+LetterCodeShape ShapeOf(int n) {
   int k = 2, first = 0;
   while (n >= first + (k + 1) * 26) {
     first += (k + 1) * 26;
     ++k;
   }
-  const int upper = (n - first) / 26;
-  const int letter = n % 26;
-  std::string code;
-  for (int i = 0; i < k; ++i) code += char((i < upper ? Capital_A : Lower_A) + letter);
+  return {k, (n - first) / 26, n % 26};
+}
+void WriteLetterCode(LetterCodeShape shape, char* out) {
+  for (int i = 0; i < shape.length; ++i)
+    out[i] = char((i < shape.upper ? Common::Capital_A : Common::Lower_A) + shape.letter);
+}
+
+}  // namespace
+
+std::string Common::LetterCode(int n) {
+  const LetterCodeShape shape = ShapeOf(n);
+  std::string code(size_t(shape.length), ' ');
+  WriteLetterCode(shape, code.data());
   return code;
 }
 
 std::string Common::BigNumberString(const BigFloat& value) {
-  const std::string s = value.ToString();
-  const int length = static_cast<int>(s.size());
-  std::string prefix;
-  if (s == "0.0") {
-    prefix = "0";
+  // Only the length of the text and its first four characters count: they are read into
+  // a small buffer, so that no amount needs a string of its full length.
+  char s[4];
+  const size_t length = value.ToChars(s, sizeof s);
+  char out[80];
+  size_t n = 0;
+  const auto put = [&](size_t from, size_t count) {
+    for (size_t i = from; i < from + count; ++i) out[n++] = s[i];
+  };
+  if (length == 3 && s[0] == '0' && s[1] == '.' && s[2] == '0') {
+    out[n++] = '0';
   } else if (length < 5) {
-    prefix = s;
+    put(0, length);
   } else {
-    switch (length % 3) {
-      case 1: prefix = s.substr(0, 1) + "." + s.substr(1, 3); break;
-      case 2: prefix = s.substr(0, 2) + "." + s.substr(2, 2); break;
-      default: prefix = s.substr(0, 3) + "." + s.substr(3, 1); break;
-    }
+    const size_t whole = length % 3 == 0 ? 3 : length % 3;  // digits before the point
+    put(0, whole);
+    out[n++] = '.';
+    put(whole, 4 - whole);
   }
-  const int group = (length - 1) / 3;
+  const size_t group = (length - 1) / 3;
   static const char* const kNamed[] = {"", "", "M", "B", "T", "Q"};
-  std::string suffix;
-  if (group == 1)
-    suffix = length >= 5 ? "K" : "";
-  else if (group >= 2 && group <= 5)
-    suffix = kNamed[group];
-  else if (group >= 6)
-    suffix = LetterCode(group - 6);
-  return prefix + suffix;
+  if (group == 1 && length >= 5) {
+    out[n++] = 'K';
+  } else if (group >= 2 && group <= 5) {
+    out[n++] = kNamed[group][0];
+  } else if (group >= 6) {
+    const LetterCodeShape shape = ShapeOf(static_cast<int>(group - 6));
+    if (n + size_t(shape.length) > sizeof out) return std::string(out, n) + LetterCode(static_cast<int>(group - 6));
+    WriteLetterCode(shape, out + n);
+    n += size_t(shape.length);
+  }
+  return std::string(out, n);
 }
 
 std::string Common::TimeString(int total) {

@@ -99,9 +99,10 @@ const SceneData* PlayerDataSystem::FindScene() const {
 }
 
 BigFloat PlayerDataSystem::GetMoney() { return BigFloat(Scene().Money); }
-void PlayerDataSystem::SetMoney(const BigFloat& money) { Scene().Money = money.ToString(); }
+// Into the text the save already holds: a balance that changes every lap allocates nothing.
+void PlayerDataSystem::SetMoney(const BigFloat& money) { money.WriteTo(Scene().Money); }
 BigFloat PlayerDataSystem::GetMoneyPer() { return BigFloat(Scene().MoneyPer); }
-void PlayerDataSystem::SetMoneyPer(const BigFloat& moneyPer) { Scene().MoneyPer = moneyPer.ToString(); }
+void PlayerDataSystem::SetMoneyPer(const BigFloat& moneyPer) { moneyPer.WriteTo(Scene().MoneyPer); }
 
 bool PlayerDataSystem::HaveBird(const std::string& id) {
   const auto& have = Scene().BirdHave;

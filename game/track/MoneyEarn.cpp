@@ -23,7 +23,7 @@ void MoneyEarn::Show(engine::Vec3 pos, const BigFloat& money) {
   const engine::Vec3 at = ShownAt(pos, money);
   Object().SetPosition(at);
   if (LabelMoney) {
-    LabelMoney->text = "<sprite=0>" + Common::BigNumberString(money);
+    LabelMoney->text.assign("<sprite=0>").append(Common::BigNumberString(money));  // reuses the pooled label's storage
     LabelMoney->style.color = engine::Color::White();
   }
   engine::SceneObject* self = &Object();

@@ -27,7 +27,8 @@ void CanvasTop::OnDestroy() {
 }
 
 void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
-  if (TextMoney) TextMoney->text = "<sprite=0>" + Common::BigNumberString(showmoney);
+  // Written into the label's own text, whose storage the count-up's steps reuse.
+  if (TextMoney) TextMoney->text.assign("<sprite=0>").append(Common::BigNumberString(showmoney));
 }
 
 void CanvasTop::OnMoneyPerChange(const BigFloat& moneyPer) {
