@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/storage/Files.h"
+#include "game/core/DebugMode.h"
 
 namespace app {
 namespace {
@@ -30,6 +31,8 @@ constexpr OptionInfo kOptions[] = {
     {"--catalog", "DIR", "asset catalog folder (default: the one the build assembled)"},
     {"--save", "FILE", "harness: start from the save text in FILE (a relative path is read beside the script)"},
     {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
+    {"--cheats", nullptr, "the debug cheat switch on (refused by a build configured without cheats)"},
+    {"--reminders", nullptr, "list the return reminders pending in the data folder and exit"},
     {"--version", nullptr, "show the name and version and exit"},
     {"--help", nullptr, "show this help and exit", "-h"},
 };
@@ -98,7 +101,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.version = true;
     else if (a == "--test-scene")
       o.testScene = true;
-    else if (a == "--script")
+    else if (a == "--reminders")
+      o.reminders = true;
+    else if (a == "--cheats") {
+      if (!game::DebugMode::CheatsBuilt())
+        return r.error =
+                   "--cheats: this build has no cheats (it was configured with -DFEATHERLOOP_CHEATS=OFF, "
+                   "as a build for players is)",
+               r;
+      o.cheats = true;
+    } else if (a == "--script")
       o.script = value;
     else if (a == "--data-dir")
       o.dataDir = value;

@@ -26,6 +26,8 @@ struct Options {
   std::string catalog;
   std::string save;  // a save text put into both slots before the first start
   bool testScene = false;
+  bool cheats = false;     // the debug cheat switch on
+  bool reminders = false;  // list the data folder's pending reminders and exit
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
+#include "game/core/DebugMode.h"
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/save/SettingsSystem.h"
@@ -22,6 +23,7 @@
 namespace app {
 
 void FeatherloopGame::Install(engine::Engine& e) {
+  game::DebugMode::SetCanCheat(cheats_);
   game::RegisterGameScenes(e);
   e.scenes.LoadSceneNow(0);
 }
@@ -55,7 +57,7 @@ std::optional<engine::Vec3> FeatherloopGame::Target(engine::Engine&, const std::
 
 std::unique_ptr<GameContent> MakeContent(const Options& options) {
   if (options.testScene) return std::make_unique<EngineTestScene>();
-  return std::make_unique<FeatherloopGame>();
+  return std::make_unique<FeatherloopGame>(options.cheats);
 }
 
 }  // namespace app

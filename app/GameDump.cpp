@@ -11,6 +11,7 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
+#include "game/core/DebugMode.h"
 #include "game/economy/ValueSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/scene/GameSystem.h"
@@ -78,6 +79,21 @@ void DumpAnalytics(nlohmann::json& out) {
   out["analytics"] = std::move(events);
 }
 
+// What the platform holds of the game's reminders (the key of each text is in its data).
+void DumpReminders(nlohmann::json& out) {
+  const engine::Engine* e = engine::Engine::Current();
+  if (!e) return;
+  nlohmann::json reminders = nlohmann::json::array();
+  for (const engine::HeldNotification& h : e->Notifications().Held())
+    reminders.push_back({{"fireTime", h.notification.fireTime.ToIso8601()},
+                         {"textKey", h.notification.data},
+                         {"displayed", h.displayed},
+                         {"title", h.notification.title},
+                         {"text", h.notification.text},
+                         {"channel", h.channel}});
+  out["reminders"] = std::move(reminders);
+}
+
 // The screen's shape, and the zoom the game's camera shows (none before the game scene).
 void DumpDpi(nlohmann::json& out) {
   if (!game::DpiSystem::HasInstance()) return;
@@ -107,6 +123,8 @@ void DumpPlay(nlohmann::json& out) {
   }
   DumpTips(out);
   DumpAnalytics(out);
+  DumpReminders(out);
+  out["cheats"] = game::DebugMode::CanCheat();
   DumpDpi(out);
   if (!system) return;
   out["dragging"] = system->IsDragHouse;

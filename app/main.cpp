@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ReminderList.h"
 #include "app/WindowRunner.h"
 #include "app/harness/Harness.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::cout << app::VersionText();
     return 0;
   }
+  if (parsed.options.reminders) return app::ListReminders(parsed.options, std::cout, std::cerr);
   if (parsed.options.headless) return app::Harness(parsed.options).Run();
   return app::RunWindow(parsed.options);
 }

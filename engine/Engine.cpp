@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/StoredNotifications.h"
 
 namespace engine {
 namespace {
@@ -45,9 +46,15 @@ Engine::Engine(EngineConfig config)
       analytics_(MakeAnalytics(config, dataFolder_, *wallClock_, analyticsRecord_)),
       driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
+  notifications_ = config.notifications ? std::move(config.notifications)
+                                        : std::make_unique<StoredNotifications>(Settings(), *wallClock_);
+  // The platform learns that the app is back before the game does, so what was shown
+  // meanwhile is there for the game to clear.
+  if (auto* listener = dynamic_cast<ILifecycleListener*>(notifications_.get())) lifecycle.Add(*listener);
 }
 
 Engine::~Engine() {
+  if (auto* listener = dynamic_cast<ILifecycleListener*>(notifications_.get())) lifecycle.Remove(*listener);
   // Scenes first: their components still reach the other modules while they go.
   scenes.UnloadAll();
   tweens.KillAll();

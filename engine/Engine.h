@@ -24,6 +24,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/IAnalytics.h"
+#include "engine/platform/ILocalNotifications.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/PhoneServices.h"
 #include "engine/platform/RecordingAnalytics.h"
@@ -53,6 +54,8 @@ struct EngineConfig {
   // Default: "analytics.jsonl" in the data folder; without a data folder, a recording only.
   std::unique_ptr<IAnalytics> analytics;
   bool recordAnalytics = false;  // keep this run's events for the headless harness
+  // Default: kept in the settings store (StoredNotifications), on the engine's wall clock.
+  std::unique_ptr<ILocalNotifications> notifications;
   DeviceInfo device;
 };
 
@@ -82,6 +85,8 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   std::string NewInstallationId() const;
   // The events sent this run, when they are recorded; else null.
   const RecordingAnalytics* AnalyticsRecord() const { return analyticsRecord_; }
+  ILocalNotifications& Notifications() { return *notifications_; }
+  const ILocalNotifications& Notifications() const { return *notifications_; }
 
  private:
   FontLibrary fontLibrary_;
@@ -131,6 +136,8 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   std::optional<uint64_t> identitySeed_;
   RecordingAnalytics* analyticsRecord_ = nullptr;
   std::unique_ptr<IAnalytics> analytics_;  // after the wall clock it stamps events with
+  // After the settings store that keeps them; hears the lifecycle before the game does.
+  std::unique_ptr<ILocalNotifications> notifications_;
   int targetFrameRate_ = 60;
   FrameDriver driver_;
 };

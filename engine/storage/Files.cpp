@@ -11,17 +11,16 @@
 
 namespace engine {
 
+std::filesystem::path DataFolderPath(const std::string& override) {
+  if (!override.empty()) return override;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "featherloop";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "featherloop";
+  return std::filesystem::current_path() / "featherloop-data";
+}
+
 std::filesystem::path ResolveDataFolder(const std::string& override, std::string& error) {
-  std::filesystem::path dir;
-  if (!override.empty()) {
-    dir = override;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    dir = std::filesystem::path(xdg) / "featherloop";
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    dir = std::filesystem::path(home) / ".local" / "share" / "featherloop";
-  } else {
-    dir = std::filesystem::current_path() / "featherloop-data";
-  }
+  std::filesystem::path dir = DataFolderPath(override);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {

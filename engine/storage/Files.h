@@ -10,6 +10,8 @@ namespace engine {
 // --data-dir when given, else $XDG_DATA_HOME/featherloop, else ~/.local/share/featherloop;
 // created when missing. Empty (with error) when it cannot be created.
 std::filesystem::path ResolveDataFolder(const std::string& override, std::string& error);
+// The same folder, neither made nor looked at.
+std::filesystem::path DataFolderPath(const std::string& override);
 
 // Writes to a temporary file beside path, flushes it to the disk, then renames it over
 // path: a reader sees the old content or the new, never a mix.

@@ -10,11 +10,13 @@
 #include "game/board/PlaceGroup.h"
 #include "game/board/PlaceTemplate.h"
 #include "game/board/SellGroup.h"
+#include "game/core/DebugMode.h"
 #include "game/localization/LocalizationTable.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/resources/TableParse.h"
 #include "game/scene/BoardCheck.h"
+#include "game/scene/GameCheats.h"
 #include "game/scene/GameSystem.h"
 #include "game/scene/SceneLoaderAsync.h"
 #include "game/tables/BirdTable.h"
@@ -27,6 +29,7 @@
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/PopupCanvas.h"
 #include "game/ui/hud/CanvasMain.h"
+#include "game/ui/hud/CanvasTopRight.h"
 #include "game/ui/popups/Popups.h"
 
 namespace game {
@@ -46,6 +49,9 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
   root->CreateChild("MusicSystem")->AddComponent<MusicSystem>();
   system->canvasMain = BuildHud(*root);
+  auto* debug = root->CreateChild("DebugMode")->AddComponent<DebugMode>();
+  debug->AddMoneyCheatButton = system->canvasMain->canvasTopRight->AddMoneyCheatButton;
+  debug->cheats = std::make_unique<GameCheats>();
   BuildPopupCanvas(*root);
   if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;

@@ -12,6 +12,7 @@
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
 #include "game/economy/ValueSystem.h"
+#include "game/notifications/MobileNotification.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/track/BirdFlyGroup.h"
@@ -141,12 +142,20 @@ void GameSystem::UpdateDPI(const DpiValue& dpiValue) {
 
 void GameSystem::OnCD(bool isCD) { MusicSystem::Instance()->PlayBGM(isCD ? BGMName::SpeedUp : BGMName::Common, true); }
 
+// Leaving saves, then invites the player back; coming back clears the invitations.
 void GameSystem::OnApplicationPause(bool paused) {
-  if (paused) SaveData();
+  if (!paused) return;
+  SaveData();
+  MobileNotification::DoNotification();
 }
 
-void GameSystem::OnApplicationFocus(bool) {}
+void GameSystem::OnApplicationFocus(bool focused) {
+  if (focused) MobileNotification::CancelPush();
+}
 
-void GameSystem::OnApplicationQuit() { SaveData(); }
+void GameSystem::OnApplicationQuit() {
+  SaveData();
+  MobileNotification::DoNotification();
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LabelLocalization.h"
+#include "game/notifications/MobileNotification.h"
 #include "game/resources/PreLoadSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
@@ -47,7 +48,8 @@ engine::Async<void> SceneLoaderAsync::BootSequence(engine::Ref<SceneLoaderAsync>
   if (!self) co_return;
   if (self->TextTitle) self->TextTitle->AddComponent<TextLocalization>()->LocalizationID = "AppName";
   co_await engine::NextFrame{};
-  // 5. Local notifications come with the return reminders.
+  // 5. The return reminders: they finish setting up once the text table is read.
+  e.scheduler.StartDetached(MobileNotification::Init());
   co_await engine::NextFrame{};
   // 6. Scene events.
   e.scenes.OnSceneLoaded([](engine::Scene&) {});

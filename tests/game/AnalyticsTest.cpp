@@ -106,6 +106,7 @@ TEST_F(AnalyticsTest, TheUserIdentifierIsTheStoredInstallationIdSetOnce) {
 }
 
 TEST_F(AnalyticsTest, WithTheCheatSwitchOnNothingIsSentAndNoUserIsSet) {
+  if (!DebugMode::CheatsBuilt()) GTEST_SKIP() << "this build has no cheats";
   DebugMode::SetCanCheat(true);
   AnalyticsSystem::FinishTips(ClickBuy1st);
   AnalyticsSystem::NewBird(2);

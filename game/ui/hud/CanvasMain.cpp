@@ -136,6 +136,25 @@ engine::Button* RoundButton(CanvasMain& main, engine::SceneObject& bar, const ch
   return button;
 }
 
+// A cheat button under the option button (`row` steps down): a red disc with a caption,
+// never dressed, since players never see it. Hidden until DebugMode shows it.
+engine::Button* CheatButton(engine::SceneObject& bar, const char* name, int row, const char* caption,
+                            std::vector<engine::Label*>& captions) {
+  constexpr float kSize = 96;
+  engine::SceneObject* o =
+      Ui(bar, name, {1, 1}, {-95, -90 - float(row) * CanvasTopRight::kCheatButtonStep}, {kSize, kSize});
+  o->AddComponent<engine::Image>()->sprite =
+      StandInDisc(int(kSize), Color::Rgba8(236, 84, 72), Color::Rgba8(31, 41, 72), 7);
+  auto* button = o->AddComponent<engine::Button>();
+  engine::SceneObject* text = Ui(*o, "Caption", {0.5f, 0.5f}, {0, 0}, {kSize, kSize});
+  auto* label = NumberLabel(*text, kSize * 0.3f, nullptr);
+  label->text = caption;
+  label->raycastTarget = false;
+  captions.push_back(label);
+  o->SetActive(false);
+  return button;
+}
+
 }  // namespace
 
 CanvasMain* BuildHud(engine::SceneObject& parent) {
@@ -202,6 +221,8 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   canvasTopRight->ButtonOption =
       RoundButton(*main, *topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
                   {"ButtonGrey", "IconOption", Color::Rgba8(170, 180, 200), "..."}, captions);
+  canvasTopRight->AddMoneyCheatButton = CheatButton(*topRight, "AddMoneyCheatButton", 1, "$+", captions);
+  canvasTopRight->CloneAllDifferentButton = CheatButton(*topRight, "CloneAllDifferent", 2, "1-15", captions);
 
   // Bottom: the buy button with its price, and the shop button beside it. Their height
   // keeps them at one place of the world on every shape, over the track's lower bend:

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicSystem.h"
+#include "game/core/DebugMode.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/AnchoredY.h"
@@ -16,10 +17,16 @@ void CanvasTopRight::OnDestroy() {
   if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
 }
 
-void CanvasTopRight::UpdateDPI(const DpiValue& dpiValue) { SetAnchoredY(ButtonOption, dpiValue.ButtonOptionY); }
+// The cheat buttons hang below the option button, wherever the shape puts it.
+void CanvasTopRight::UpdateDPI(const DpiValue& dpiValue) {
+  SetAnchoredY(ButtonOption, dpiValue.ButtonOptionY);
+  SetAnchoredY(AddMoneyCheatButton, dpiValue.ButtonOptionY - kCheatButtonStep);
+  SetAnchoredY(CloneAllDifferentButton, dpiValue.ButtonOptionY - 2 * kCheatButtonStep);
+}
 
 void CanvasTopRight::Start() {
   if (ButtonOption) ButtonOption->AddListener([this] { Option(); });
+  if (CloneAllDifferentButton) DebugMode::Instance()->ConnectCloneAllDifferent(*CloneAllDifferentButton);
 }
 
 void CanvasTopRight::ActiveButtons() {

@@ -1,5 +1,6 @@
 #pragma once
-// A bar of the HUD: the option button: settings, language and the like.
+// A bar of the HUD: the option button: settings, language and the like. Under it, in a
+// build run with the cheats on, the two cheat buttons.
 #include "engine/scene/Component.h"
 #include "game/core/IDpiObserver.h"
 
@@ -11,7 +12,12 @@ namespace game {
 
 class CanvasTopRight : public engine::Component, public IDpiObserver {
  public:
+  static constexpr float kCheatButtonStep = 125;
+
   engine::Button* ButtonOption = nullptr;
+  engine::Button* AddMoneyCheatButton = nullptr;
+  // The options popup's cheat object, on the HUD until that popup exists.
+  engine::Button* CloneAllDifferentButton = nullptr;
 
   // The button shows once the player has reached its tutorial tip.
   void ActiveButtons();
