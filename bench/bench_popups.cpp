@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "game/scene/GameSystem.h"
 #include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupLevelUp.h"
 #include "game/ui/popups/PopupLoading.h"
 #include "game/ui/popups/PopupNoSpace.h"
 #include "game/ui/popups/PopupQuit.h"
@@ -49,6 +50,15 @@ T* Open() {
   return popup.Value();
 }
 
+// The level-up opens with its level and reward (its opening runs, its stars twinkle).
+template <>
+game::PopupLevelUp* Open<game::PopupLevelUp>() {
+  engine::Async<game::PopupLevelUp*> popup = game::UIStation::Canvas<game::PopupLevelUp>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show(12, game::BigFloat(123456789));
+  return popup.Value();
+}
+
 // A new game for every open, so that each one builds the popup from its template; the
 // measured part is the open and the frame that first draws (lays out) it.
 template <class T>
@@ -66,6 +76,7 @@ void BM_PopupFirstOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupFirstOpen<game::PopupNoSpace>)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PopupFirstOpen<game::PopupQuit>)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PopupFirstOpen<game::PopupLevelUp>)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Opened before: the open takes it from the station, shows it and draws the frame.
 template <class T>
@@ -84,8 +95,8 @@ void BM_PopupOpenAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupOpenAgain<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-// A steady frame with the popup open (after its scale-in), and with the loading
-// overlay, whose icon turns every frame.
+// A steady frame with the popup open (after its scale-in), with the loading overlay, whose
+// icon turns every frame, and with the level-up, whose stars twinkle every frame.
 template <class T>
 void BM_FrameWithPopupOpen(benchmark::State& state) {
   auto game = StartedGame();
@@ -101,6 +112,7 @@ void BM_FrameWithPopupOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupLoading>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_FrameWithPopupOpen<game::PopupLevelUp>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 

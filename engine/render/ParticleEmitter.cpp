@@ -35,7 +35,7 @@ void ParticleEmitter::Stop() { emitting_ = false; }
 
 void ParticleEmitter::Spawn(Random& r) {
   if (alive_ >= static_cast<int>(particles_.size())) return;
-  const Vec2 origin = Object().Position().XY();
+  const Vec2 origin = localSpace ? Vec2{} : Object().Position().XY();
   const float a = r.Range(0.0f, 6.2831853f), d = settings.radius * std::sqrt(r.Range(0.0f, 1.0f));
   const float angle = (settings.direction + r.Range(-settings.spread * 0.5f, settings.spread * 0.5f)) * kDegToRad;
   const float speed = r.Range(settings.speedMin, settings.speedMax);
@@ -78,15 +78,19 @@ void ParticleEmitter::Advance(float dt, float) {
 }
 
 void ParticleEmitter::Draw(RenderContext& ctx) {
+  if (!drawInWorld) return;
+  DrawParticles(ctx, localSpace ? ctx.worldToScreen * Object().WorldMatrix() : ctx.worldToScreen);
+}
+
+void ParticleEmitter::DrawParticles(RenderContext& ctx, const Affine2D& toScreen, Color tint) const {
   for (int i = 0; i < alive_; ++i) {
     const Particle& p = particles_[size_t(i)];
     const float t = p.life > 0 ? p.age / p.life : 1;
     const float half = p.size * Lerp(1.0f, settings.endSizeFactor, t) * 0.5f;
-    const Color c = Lerp(settings.startColor, settings.endColor, t);
-    const Vec2 corners[4] = {ctx.worldToScreen.Apply(p.position + Vec2{-half, -half}),
-                             ctx.worldToScreen.Apply(p.position + Vec2{half, -half}),
-                             ctx.worldToScreen.Apply(p.position + Vec2{half, half}),
-                             ctx.worldToScreen.Apply(p.position + Vec2{-half, half})};
+    const Color c = Lerp(settings.startColor, settings.endColor, t) * tint;
+    const Vec2 corners[4] = {
+        toScreen.Apply(p.position + Vec2{-half, -half}), toScreen.Apply(p.position + Vec2{half, -half}),
+        toScreen.Apply(p.position + Vec2{half, half}), toScreen.Apply(p.position + Vec2{-half, half})};
     if (sprite)
       ctx.Quad(sprite->texture.get(), corners, sprite->rect, c);
     else

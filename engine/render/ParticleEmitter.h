@@ -36,6 +36,12 @@ class ParticleEmitter : public Renderer, public IAnimated {
   ParticleSettings settings;
   std::shared_ptr<const Sprite> sprite;  // null: soft squares
   bool playOnEnable = true;
+  // Particles born in the object's own space and drawn through its transform, so they
+  // move with it (an effect on a popup's panel), rather than in the world where they
+  // were born.
+  bool localSpace = false;
+  // False: the world pass leaves it out, because a canvas draws it (UiParticles).
+  bool drawInWorld = true;
   std::function<void()> onStopped;
 
   void Play();
@@ -46,6 +52,9 @@ class ParticleEmitter : public Renderer, public IAnimated {
 
   void Advance(float deltaTime, float unscaledDeltaTime) override;
   void Draw(RenderContext& ctx) override;
+  // The living particles; toScreen maps the space they live in to screen pixels, tint
+  // multiplies their colour.
+  void DrawParticles(RenderContext& ctx, const Affine2D& toScreen, Color tint = Color::White()) const;
 
  protected:
   void OnEnable() override;

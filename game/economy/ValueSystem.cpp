@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
+#include "game/ui/UIStation.h"
 
 namespace game {
 
@@ -117,9 +116,9 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
     const int newLevel = level;
     const BigFloat reward = (co_await GetProfit(newLevel)).Round();
     AddMoney(reward);
-    // The level-up popup joins here with the popup station; until then it is logged.
-    timers_.Add(Common::Timer(0.45f, [newLevel, reward] {
-      engine::Log::Info(engine::Format("level up to {0}, reward {1}", newLevel, reward.ToString()));
+    // The reward is in before the popup opens: closing it never takes money back.
+    timers_.Add(Common::Timer(kLevelUpPopupDelay, [newLevel, reward] {
+      UIStation::Queue(eUI::LevelUp, {newLevel, reward});
     }));
   }
   timers_.Add(Common::Timer(0.45f, [this] {

@@ -23,6 +23,9 @@ class ValueSystem : public Singleton<ValueSystem> {
   static constexpr float TweenShowMoneyTime = 0.25f;
   static constexpr int TIRO_LEVEL = 12;
   static constexpr float waitseconds = 0.025f;
+  // A level-up's popup is queued this long after the level rises, with the new level and
+  // the reward credited.
+  static constexpr float kLevelUpPopupDelay = 0.45f;
 
   ~ValueSystem();
 

@@ -43,6 +43,8 @@ engine::Async<void> PreLoadSystem::Run(engine::Ref<PreLoadSystem> ref) {
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::BGM));
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::Sound));
     loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::Font));
+    // The popups' amounts are rich text in the rich-text font for numbers.
+    loads.push_back(rs.PreloadAssets<engine::FontAsset>(eBundle::RichTextFont));
     loads.push_back(PreloadAtlases(rs));
     const TableParse parseTables = self->parseTables;
     for (auto& load : loads) co_await engine::Try(load);

@@ -2,6 +2,8 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticles.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/ui/GamePictures.h"
@@ -15,6 +17,7 @@ struct Effect {
   const char* name;
   const char* sprite;
   engine::ParticleSettings settings;
+  bool onCanvas = false;  // a popup's effect, drawn by the popup canvas over its panel
 };
 
 engine::ParticleSettings Burst(int count, float speedMin, float speedMax, float sizeMin, float sizeMax, float life,
@@ -28,6 +31,13 @@ engine::ParticleSettings Burst(int count, float speedMin, float speedMax, float 
   return s;
 }
 
+// Stars that keep twinkling round a popup's centrepiece for as long as the popup holds them.
+engine::ParticleSettings Twinkle() {
+  engine::ParticleSettings s = Burst(6, 0.1f, 0.5f, 0.5f, 0.9f, 1.4f, engine::Color::Rgba8(255, 236, 140));
+  s.loop = true, s.rate = 5, s.radius = 2.4f, s.endSizeFactor = 0.3f, s.maxParticles = 16;
+  return s;
+}
+
 const Effect* Effects(size_t& count) {
   static const Effect effects[] = {
       {"ParticleSmoke", "Puff", Burst(10, 0.6f, 1.6f, 0.35f, 0.6f, 0.5f, engine::Color::White())},
@@ -36,7 +46,7 @@ const Effect* Effects(size_t& count) {
       {"ParticleRemove", "Coin", Burst(10, 2.0f, 3.5f, 0.25f, 0.35f, 0.7f, engine::Color::White(), -6)},
       {"ParticleEarn", "Coin", Burst(5, 1.0f, 2.0f, 0.2f, 0.3f, 0.5f, engine::Color::White(), -4)},
       {"ParticleBuyEffect", "Star", Burst(10, 1.5f, 3.0f, 0.15f, 0.3f, 0.5f, engine::Color::Rgba8(255, 240, 160))},
-      {"ParticleStar", "Star", Burst(8, 0.8f, 1.8f, 0.15f, 0.3f, 0.8f, engine::Color::Rgba8(255, 240, 160))},
+      {"ParticleStar", "Star", Twinkle(), true},
       {"ParticleADUPgrade", "Star", Burst(20, 1.5f, 3.5f, 0.2f, 0.4f, 0.9f, engine::Color::Rgba8(140, 220, 255))},
   };
   count = std::size(effects);
@@ -45,11 +55,13 @@ const Effect* Effects(size_t& count) {
 
 std::unique_ptr<engine::SceneObject> Build(const Effect& effect) {
   auto root = std::make_unique<engine::SceneObject>(effect.name);
+  if (effect.onCanvas) root->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {}, {10, 10});
   auto* emitter = root->AddComponent<engine::ParticleEmitter>();
   emitter->settings = effect.settings;
   emitter->sprite =
       Prop(effect.sprite, [] { return StandInDisc(32, engine::Color::White(), engine::Color::White(), 0); });
   emitter->sortingLayer = engine::SortingLayers::Order("Effect");
+  if (effect.onCanvas) root->AddComponent<engine::UiParticles>();
   root->AddComponent<Particle>();
   return root;
 }

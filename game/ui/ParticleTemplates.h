@@ -1,6 +1,7 @@
 #pragma once
 // The particle effects of the particle bundle: smoke, the merge's sparkle, the sale, the
-// lap's coins, the buy, stars; each goes back to the pool when it has played.
+// lap's coins, the buy, stars; each goes back to the pool when it has played. The stars
+// are a popup's: drawn on the popup canvas, twinkling until the popup gives them back.
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
 

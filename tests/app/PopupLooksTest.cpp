@@ -19,6 +19,7 @@
 #include "game/core/Singleton.h"
 #include "game/scene/GameSystem.h"
 #include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupLevelUp.h"
 #include "game/ui/popups/PopupLoading.h"
 #include "game/ui/popups/PopupNoSpace.h"
 #include "game/ui/popups/PopupQuit.h"
@@ -40,6 +41,7 @@ void PrintTo(const LooksCase& c, std::ostream* os) { *os << c.lang << " " << c.s
 struct PopupUnderTest {
   const char* name;
   std::function<game::GUIBase*()> open;  // the templates are cached: opens at once
+  int settleFrames = 45;                 // until its opening is over and its texts are in
 };
 
 template <class T>
@@ -50,10 +52,19 @@ game::GUIBase* OpenNow() {
   return popup.Value();
 }
 
+// The level-up with a long reward, once its banner, emblem and buttons are all out.
+game::GUIBase* OpenLevelUp() {
+  engine::Async<game::PopupLevelUp*> popup = game::UIStation::Canvas<game::PopupLevelUp>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show(12, game::BigFloat::Parse("123456789012"));
+  return popup.Value();
+}
+
 const std::vector<PopupUnderTest>& Popups() {
   static const std::vector<PopupUnderTest> popups = {{"quit", OpenNow<game::PopupQuit>},
                                                      {"no_space", OpenNow<game::PopupNoSpace>},
-                                                     {"loading", OpenNow<game::PopupLoading>}};
+                                                     {"loading", OpenNow<game::PopupLoading>},
+                                                     {"level_up", OpenLevelUp, 100}};
   return popups;
 }
 
@@ -134,7 +145,7 @@ TEST_P(PopupLooksTest, EveryPopupFitsTheScreenAndItsTexts) {
   for (const PopupUnderTest& p : Popups()) {
     game::GUIBase* popup = p.open();
     ASSERT_NE(popup, nullptr) << p.name;
-    Tick(45);  // the scale-in and the texts' fill are done
+    Tick(p.settleFrames);
     const std::string where = std::string(p.name) + " in " + GetParam().lang + " at " + GetParam().shape.name;
     ExpectLaidOut(*popup, where);
     if (!shotFolder.empty()) {

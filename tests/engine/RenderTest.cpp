@@ -5,12 +5,14 @@
 
 #include "../support/EngineFixture.h"
 #include "../support/RecordingBackend.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticles.h"
 
 namespace {
 
@@ -132,6 +134,33 @@ TEST_F(RenderTest, NineSlicedImagesKeepTheirCornersAndClipListsClip) {
   // The centre piece stretches to what is left.
   const auto& centre = recorder->draws[4].vertices;
   EXPECT_NEAR(centre[1].position.x - centre[0].position.x, 360, 0.01);
+}
+
+// A sparkle on a popup: drawn by its canvas at the element's place, in canvas units, and
+// not a second time by the world pass (which lies under every canvas).
+TEST_F(RenderTest, ParticlesOnACanvasAreDrawnThereAndNotInTheWorld) {
+  engine::SceneObject* root = scene->CreateRoot("Canvas");
+  root->AddComponent<engine::RectTransform>()->Stretch();
+  root->AddComponent<engine::Canvas>();
+  engine::SceneObject* stars = root->CreateChild("Stars");
+  stars->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {100, 200}, {10, 10});
+  auto* emitter = stars->AddComponent<engine::ParticleEmitter>();
+  emitter->settings.burst = 1;
+  emitter->settings.rate = 0;
+  emitter->settings.speedMin = emitter->settings.speedMax = 0;
+  emitter->settings.sizeMin = emitter->settings.sizeMax = 0.5f;
+  emitter->settings.endSizeFactor = 1;
+  emitter->settings.gravity = {};
+  emitter->settings.lifetimeMin = emitter->settings.lifetimeMax = 10;
+  stars->AddComponent<engine::UiParticles>();
+  emitter->Play();
+  Tick();
+  ASSERT_EQ(recorder->draws.size(), 1u);
+  const auto& v = recorder->draws[0].vertices;
+  // Half a unit is 50 canvas units, centred 100 right of and 200 above the screen's centre.
+  EXPECT_NEAR(v[1].position.x - v[0].position.x, 50, 0.01);
+  EXPECT_NEAR((v[0].position.x + v[2].position.x) / 2, 540 + 100, 0.01);
+  EXPECT_NEAR((v[0].position.y + v[2].position.y) / 2, 960 - 200, 0.01);
 }
 
 TEST(RectTransformMath, AnchorsPivotAndStretch) {

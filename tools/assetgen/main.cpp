@@ -10,6 +10,7 @@
 #include "BirdPainter.h"
 #include "Decorations.h"
 #include "Draw.h"
+#include "LevelUpArt.h"
 #include "Packer.h"
 #include "Props.h"
 #include "Sounds.h"
@@ -54,6 +55,7 @@ std::vector<assetgen::Picture> Props() {
   std::vector<assetgen::Picture> all = assetgen::PropPictures();
   for (auto& p : assetgen::DecorationPictures()) all.push_back(std::move(p));
   for (auto& p : assetgen::UiKitPictures()) all.push_back(std::move(p));
+  for (auto& p : assetgen::LevelUpPictures()) all.push_back(std::move(p));
   return all;
 }
 

@@ -240,6 +240,10 @@ UI_TEXTS = {
         "ZH_CH": "每个位置都有鸟了。合成两只一样的鸟，或把一只卖进水桶，就能空出位置。",
         "JP": "すべての場所がうまっています。同じ鳥を合体させるか、バケツで1羽売って場所をあけよう。",
     },
+    "LevelUp_Title": {"EN": "Level up!", "ZH_TW": "升級了！", "ZH_CH": "升级了！", "JP": "レベルアップ！"},
+    "LevelUp_Reward": {"EN": "Your level-up reward", "ZH_TW": "升級獎勵", "ZH_CH": "升级奖励",
+                       "JP": "レベルアップのごほうび"},
+    "LevelUp_Double": {"EN": "Double it!", "ZH_TW": "獎勵加倍", "ZH_CH": "奖励加倍", "JP": "2倍にする"},
     "Share_Saved": {"EN": "Picture saved: {0}", "ZH_TW": "圖片已儲存：{0}", "ZH_CH": "图片已保存：{0}",
                     "JP": "画像を保存しました：{0}"},
 }
