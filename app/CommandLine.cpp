@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/storage/Files.h"
@@ -24,7 +25,8 @@ constexpr OptionInfo kOptions[] = {
     {"--data-dir", "DIR", "persistent data folder (settings store, save files, analytics log, screenshot)"},
     {"--dev", nullptr, "development mode: save slots as plain files"},
     {"--seed", "N", "seed of every random draw (default: from the clock)"},
-    {"--now", "TIME", "start the virtual wall clock at an ISO 8601 time with offset (default: real now)"},
+    {"--now", "TIME",
+     "start the clock at an ISO 8601 time with offset, the window's running on from it (default: now)"},
     {"--screen", "WxH", "screen size in pixels (default 1080x1920); its shape decides the layout"},
     {"--lang", "CODE", "system language as a locale code (en_US, zh_TW, zh_CN, ja_JP)"},
     {"--dump", "FILE", "write the state dump when the run ends"},
@@ -33,6 +35,9 @@ constexpr OptionInfo kOptions[] = {
     {"--test-scene", nullptr, "run the engine test scene (a draggable sprite, a button, labels)"},
     {"--cheats", nullptr, "the debug cheat switch on (refused by a build configured without cheats)"},
     {"--reminders", nullptr, "list the return reminders pending in the data folder and exit"},
+    {"--ads-fill", "WHAT", "the house video's loads: fill (default), nofill (never answered), or an error code"},
+    {"--ads-delay", "S", "seconds a load of the house video takes (default 0)"},
+    {"--ads-choice", "WHO", "the player of the house video: player (the window's default), watch or abort"},
     {"--version", nullptr, "show the name and version and exit"},
     {"--help", nullptr, "show this help and exit", "-h"},
 };
@@ -49,6 +54,42 @@ bool ParseScreen(const std::string& text, engine::Vec2i& out) {
     return false;
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
   out = {w, h};
+  return true;
+}
+
+bool ParseAdsBehaviour(const std::vector<std::string>& words, engine::HouseAdsSettings& settings,
+                       std::optional<engine::HouseAdsSettings::Choice>& choice, std::string& error) {
+  using Settings = engine::HouseAdsSettings;
+  const std::string what = words.empty() ? "" : words[0];
+  const bool takesNumber = what == "error" || what == "delay";
+  if (words.size() != (takesNumber ? 2u : 1u)) {
+    error = "ads takes fill, nofill, error CODE, delay S, abort, watch or player";
+    return false;
+  }
+  if (what == "fill" || what == "nofill") {
+    settings.fill = what == "fill" ? Settings::Fill::Fill : Settings::Fill::NoFill;
+  } else if (what == "error") {
+    int code = 0;
+    const std::string& text = words[1];
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (ec != std::errc() || p != text.data() + text.size())
+      return error = "ads error needs a whole number, got '" + text + "'", false;
+    settings.fill = Settings::Fill::Error;
+    settings.errorCode = code;
+  } else if (what == "delay") {
+    char* end = nullptr;
+    const double seconds = std::strtod(words[1].c_str(), &end);
+    if (words[1].empty() || *end != '\0' || !(seconds >= 0) || seconds > 3600)
+      return error = "ads delay needs seconds from 0 to 3600, got '" + words[1] + "'", false;
+    settings.loadDelaySeconds = seconds;
+  } else if (what == "watch" || what == "abort" || what == "player") {
+    choice = what == "watch"   ? Settings::Choice::Watch
+             : what == "abort" ? Settings::Choice::Abort
+                               : Settings::Choice::Player;
+  } else {
+    error = "ads takes fill, nofill, error CODE, delay S, abort, watch or player, not '" + what + "'";
+    return false;
+  }
   return true;
 }
 
@@ -133,6 +174,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.now = engine::DateTime::ParseIso8601(value);
       if (!o.now)
         return r.error = "--now needs an ISO 8601 time such as 2026-12-23T08:00:00+09:00, got '" + value + "'", r;
+    } else if (a == "--ads-fill" || a == "--ads-delay" || a == "--ads-choice") {
+      // --ads-fill takes fill, nofill or a code; the others the scenario's words.
+      std::vector<std::string> words;
+      if (a == "--ads-fill")
+        words = value == "fill" || value == "nofill" ? std::vector<std::string>{value}
+                                                     : std::vector<std::string>{"error", value};
+      else if (a == "--ads-delay")
+        words = {"delay", value};
+      else if (value == "player" || value == "watch" || value == "abort")
+        words = {value};
+      else
+        return r.error = "--ads-choice needs player, watch or abort, got '" + value + "'", r;
+      std::string why;
+      if (!ParseAdsBehaviour(words, o.houseAds, o.adsChoice, why))
+        return r.error = a == "--ads-fill" ? "--ads-fill needs fill, nofill or an error code, got '" + value + "'"
+                                           : a + ": " + why,
+               r;
     } else if (a == "--screen") {
       if (!ParseScreen(value, o.screen))
         return r.error = "--screen needs WxH (64 to 8192 each), got '" + value + "'", r;

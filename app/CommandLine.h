@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/platform/HouseAdsSettings.h"
 
 namespace app {
 
@@ -28,6 +29,10 @@ struct Options {
   bool testScene = false;
   bool cheats = false;     // the debug cheat switch on
   bool reminders = false;  // list the data folder's pending reminders and exit
+  // The house video's behaviour; the player's choice defaults to watching headless and
+  // to the player's own press in the window.
+  engine::HouseAdsSettings houseAds;
+  std::optional<engine::HouseAdsSettings::Choice> adsChoice;
   bool help = false;
   bool version = false;
 };
@@ -47,6 +52,10 @@ ParseResult ParseCommandLineWithScript(const std::vector<std::string>& args);
 std::string HelpText();
 // "1080x1920" (each side 64 to 8192 pixels), as --screen and the scenario's screen take it.
 bool ParseScreen(const std::string& text, engine::Vec2i& out);
+// One change of the house video's behaviour, in the scenario's words: "fill", "nofill",
+// "error CODE", "delay S", "abort", "watch" (and "player", the window's own presses).
+bool ParseAdsBehaviour(const std::vector<std::string>& words, engine::HouseAdsSettings& settings,
+                       std::optional<engine::HouseAdsSettings::Choice>& choice, std::string& error);
 // The name and version the build was given ("Featherloop 0.1.0").
 std::string VersionText();
 

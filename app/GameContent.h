@@ -19,7 +19,8 @@ class GameContent {
   virtual void Dump(engine::Engine& engine, nlohmann::json& out) { (void)engine, (void)out; }
   // World positions the harness aims the pointer at: "place" (centre of board place i),
   // "track" (the track's drop area), "sell" (the sell area), "runner" (runner i in
-  // arrival order). None when there is no such thing.
+  // arrival order), "bonus" (the bonus object on the track). None when there is no such
+  // thing.
   virtual std::optional<engine::Vec3> Target(engine::Engine& engine, const std::string& what, int index) {
     (void)engine, (void)what, (void)index;
     return std::nullopt;

@@ -4,25 +4,46 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdsSystem.h"
+#include "game/ads/ClientRewarded.h"
+#include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
+#include "game/board/BoardInvariants.h"
 #include "game/board/Box.h"
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/board/SellGroup.h"
 #include "game/core/DebugMode.h"
+#include "game/economy/Profit5XSystem.h"
+#include "game/economy/SpeedUpSystem.h"
 #include "game/economy/ValueSystem.h"
+#include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/save/eFeatureDeco.h"
 #include "game/scene/GameSystem.h"
+#include "game/tables/BirdTable.h"
+#include "game/track/BackgroundSystem.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
+#include "game/track/BonusObject.h"
+#include "game/track/FurnitureMilestones.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/DpiSystem.h"
+#include "game/ui/ShareNote.h"
+#include "game/ui/UIStation.h"
 #include "game/ui/hud/CanvasBottom.h"
+#include "game/ui/hud/CanvasBottomLeft.h"
+#include "game/ui/hud/CanvasBottomRight.h"
 #include "game/ui/hud/CanvasMain.h"
 #include "game/ui/hud/CanvasTop.h"
 #include "game/ui/hud/CanvasTopLeft.h"
+#include "game/ui/popups/ElementShop.h"
+#include "game/ui/popups/PopupShop.h"
 
 namespace app {
 
@@ -46,6 +67,41 @@ nlohmann::json PlaceJson(const game::Place& p) {
     j["boxBird"] = box->BirdID;
   }
   return j;
+}
+
+std::string SpriteName(const engine::SpriteRenderer* r) { return r && r->sprite ? r->sprite->name : std::string(); }
+
+// The decorations owned (bits that are no decoration left out), the album's milestones, and
+// what the scene shows of them.
+void DumpDecorations(nlohmann::json& out) {
+  if (!game::PlayerDataSystem::HasInstance()) return;
+  nlohmann::json owned = nlohmann::json::array();
+  for (game::eFeatureDeco deco : game::kFeatureDecos)
+    if (game::BackgroundSystem::HadFurniture(deco)) owned.push_back(game::FeatureDecoName(deco));
+  out["decorations"] = std::move(owned);
+  out["featureDeco"] = game::PlayerDataSystem::Instance().FeatureDeco();
+  const game::ResourceStation& resources = game::ResourceStation::Instance();
+  if (resources.HasTable(game::BirdTable::kName)) {
+    const game::FurnitureMilestones::States states =
+        game::FurnitureMilestones::All(*resources.LoadedTable<game::BirdTable>());
+    nlohmann::json milestones = nlohmann::json::array();
+    for (size_t i = 0; i < states.size(); ++i)
+      milestones.push_back({{"name", game::FeatureDecoName(game::kFeatureDecos[i])},
+                            {"state", game::FurnitureMilestones::StateName(states[i])}});
+    out["album"]["milestones"] = std::move(milestones);
+  }
+  const game::BackgroundSystem* background = game::GameSystem::Background();
+  if (!background) return;
+  nlohmann::json placed = nlohmann::json::array();
+  for (const auto& [deco, animator] : background->decorations)
+    placed.push_back({{"name", game::FeatureDecoName(deco)},
+                      {"clip", animator ? animator->CurrentState() : std::string()},
+                      {"visible", animator && animator->Object().ActiveInHierarchy()}});
+  out["background"] = {{"placed", std::move(placed)},
+                       {"startFlag", background->BasicStart && background->BasicStart->ActiveInHierarchy()},
+                       {"startPicture", SpriteName(background->startFlag)},
+                       {"finishLine", background->BasicGoal && background->BasicGoal->ActiveInHierarchy()},
+                       {"shedPicture", SpriteName(background->ShedPicture())}};
 }
 
 void DumpTips(nlohmann::json& out) {
@@ -79,6 +135,38 @@ void DumpAnalytics(nlohmann::json& out) {
   out["analytics"] = std::move(events);
 }
 
+// A boost as the player sees it; its end time as the save holds it (read without making
+// the scene's record).
+nlohmann::json BoostJson(const game::CoolDownSystem* boost, const game::SceneData* scene,
+                         engine::DateTime game::SceneData::*endTime) {
+  nlohmann::json j = {{"running", boost && boost->IsRunning()},
+                      {"secondsLeft", boost ? std::round(boost->SecondsLeft() * 1000) / 1000 : 0.0},
+                      {"endTime", nullptr}};
+  if (scene) j["endTime"] = (scene->*endTime).ToIso8601();
+  return j;
+}
+
+void DumpBoosts(nlohmann::json& out) {
+  const game::SceneData* scene =
+      game::PlayerDataSystem::HasInstance() ? game::PlayerDataSystem::Instance().FindScene() : nullptr;
+  out["boosts"] = {{"speedUp", BoostJson(game::GameSystem::SpeedUp(), scene, &game::SceneData::SpeedUpEndTime)},
+                   {"profit5X", BoostJson(game::GameSystem::Profit5X(), scene, &game::SceneData::Profit5XEndTime)}};
+}
+
+void DumpAds(nlohmann::json& out) {
+  const game::AdsSystem::Counts none;
+  const game::AdsSystem::Counts& c = game::AdsSystem::HasInstance() ? game::AdsSystem::Instance().Tally() : none;
+  const game::ClientRewarded* client =
+      game::AdsSystem::HasInstance() ? game::AdsSystem::Instance().AdsReward.get() : nullptr;
+  out["ads"] = {{"requests", c.requests},
+                {"shown", c.shown},
+                {"granted", c.granted},
+                {"timeouts", c.timeouts},
+                {"started", client != nullptr},
+                {"waiting", client && client->IsWaiting()},
+                {"showing", client && client->IsShowing()}};
+}
+
 // What the platform holds of the game's reminders (the key of each text is in its data).
 void DumpReminders(nlohmann::json& out) {
   const engine::Engine* e = engine::Engine::Current();
@@ -102,9 +190,55 @@ void DumpDpi(nlohmann::json& out) {
   if (system && system->CameraMain) out["dpi"]["cameraSize"] = Round3(system->CameraMain->orthographicSize);
 }
 
+// The bonus object the spawner sent out, else the pooled one (which keeps its coin taps),
+// else none yet.
+const game::BonusObject* FindBonus() {
+  const engine::Engine* e = engine::Engine::Current();
+  if (!e) return nullptr;
+  std::vector<game::BonusObject*> all;
+  e->scenes.FindComponents(all);
+  for (const game::BonusObject* b : all)
+    if (b->IsOut()) return b;
+  return all.empty() ? nullptr : all.front();
+}
+
+void DumpBonus(nlohmann::json& out) {
+  const game::BonusObject* b = FindBonus();
+  out["bonus"] = {{"visible", b && b->IsOut()},
+                  {"state", game::BonusObjectStateName(b ? b->GetState() : game::eBonusObjectState::None)},
+                  {"touchTimes", b ? b->TouchTimes : 0}};
+  if (b && b->IsOut()) {
+    const engine::Vec3 pos = b->Object().Position();
+    out["bonus"]["x"] = Round3(pos.x);
+    out["bonus"]["y"] = Round3(pos.y);
+  }
+}
+
+// The shop's rows as they show, once the shop has been opened (reading never builds it),
+// and how far its list is scrolled (canvas units from the top).
+void DumpShop(nlohmann::json& out) {
+  nlohmann::json rows = nlohmann::json::array();
+  float scroll = 0;
+  if (game::UIStation::IsExist(game::eUI::Shop)) {
+    const auto* shop = static_cast<const game::PopupShop*>(game::UIStation::Instance()->collection.at(game::eUI::Shop));
+    if (shop->content) scroll = shop->content->anchoredPosition.y;
+    for (const game::ElementShop* row : shop->ElementShops)
+      rows.push_back({{"id", row->ID},
+                      {"cost", row->Cost().ToString()},
+                      {"locked", row->Locked()},
+                      {"discount", row->DiscountOffered()},
+                      {"free", row->FreeOffered()},
+                      {"tag", row->TagShown()},
+                      {"canBuy", row->CanBuy()}});
+  }
+  out["shop"] = {{"rows", std::move(rows)}, {"scroll", Round3(scroll)}};
+}
+
 }  // namespace
 
-void DumpPlay(nlohmann::json& out) {
+// The economy, the tips, the boosts, the videos, the bonus object, the track, the board,
+// the spawner and the buy button: what a player looks at.
+void DumpPlayerView(nlohmann::json& out) {
   const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
   if (game::ValueSystem::HasInstance()) {
     const game::ValueSystem& v = game::ValueSystem::Instance();
@@ -113,6 +247,11 @@ void DumpPlay(nlohmann::json& out) {
     out["moneyPer"] = v.MoneyPer().ToString();
     out["level"] = v.Level();
     out["exp"] = v.Exp();
+    // Counted as it was credited; reading it changes nothing.
+    nlohmann::json income = nlohmann::json::object();
+    for (game::eIncome source : game::kIncomeSources)
+      income[game::IncomeName(source)] = v.Income().Of(source).ToString();
+    out["income"] = std::move(income);
   }
   if (game::PlayerDataSystem::HasInstance()) {
     // The game's own getters make the scene's record on first access; a read of the dump
@@ -122,12 +261,10 @@ void DumpPlay(nlohmann::json& out) {
     out["birdHave"] = scene ? scene->BirdHave : std::vector<std::string>{};
   }
   DumpTips(out);
-  DumpAnalytics(out);
-  DumpReminders(out);
-  out["cheats"] = game::DebugMode::CanCheat();
-  DumpDpi(out);
+  DumpBoosts(out);
+  DumpAds(out);
   if (!system) return;
-  out["dragging"] = system->IsDragHouse;
+  DumpBonus(out);
   if (const game::BirdFlyGroup* track = system->birdFlyGroup) {
     out["canRunPlaceCount"] = track->canRunPlaceCount;
     out["nowRunPlaceCount"] = track->nowRunPlaceCount;
@@ -151,18 +288,53 @@ void DumpPlay(nlohmann::json& out) {
   }
   if (const game::BirdCloner* cloner = system->birdCloner)
     out["spawner"] = game::BirdClonerStateName(cloner->StateNow());
+  const game::CanvasMain* hud = system->canvasMain;
+  if (const game::CanvasBottom* bottom = hud ? hud->canvasBottom : nullptr) {
+    out["buyCost"] = bottom->MinLvCost.ToString();
+    out["buyBird"] = bottom->buyBird;
+  }
+}
+
+void DumpPlay(nlohmann::json& out) {
+  DumpPlayerView(out);
+  DumpDecorations(out);
+  DumpAnalytics(out);
+  DumpReminders(out);
+  out["cheats"] = game::DebugMode::CanCheat();
+  DumpDpi(out);
+  DumpShop(out);
+  const auto* system = game::GameSystem::HasInstance() ? game::GameSystem::Instance() : nullptr;
+  if (!system) return;
+  // The tune that plays (a read: the music system is the scene's, made with it).
+  if (game::MusicSystem::HasInstance()) out["music"] = game::BGMFileName(game::MusicSystem::Instance()->NowBGM);
+  out["dragging"] = system->IsDragHouse;
+  // The board's invariants, read in every build (the Debug build also stops at the frame
+  // that breaks one): null while they hold, else the first broken one.
+  game::BoardInvariants::Parts parts{system->placeGroup, system->birdFlyGroup, system->birdCloner, nullptr};
+  if (game::ValueSystem::HasInstance()) parts.money = &game::ValueSystem::Instance().Money();
+  const auto broken = game::BoardInvariants::FirstBroken(parts);
+  out["boardBroken"] = broken ? nlohmann::json(*broken) : nlohmann::json(nullptr);
   if (const game::SellGroup* sell = system->sellGroup; sell && sell->animator)
     out["sell"] = sell->animator->CurrentState();
+  if (const auto* note = engine::SceneManager::Current()->FindComponent<game::ShareNote>())
+    out["note"] = {{"visible", note->IsShown()}, {"text", note->Text()}};
   const game::CanvasMain* hud = system->canvasMain;
   if (!hud || !hud->canvasTop) return;
   out["hud"] = {{"money", hud->canvasTop->TextMoney->text},
                 {"moneyPer", hud->canvasTop->TextMoneyPer->text},
-                {"level", hud->canvasTopLeft->TextLevel->text}};
+                {"level", hud->canvasTopLeft->TextLevel->text},
+                {"profit5X", hud->canvasTop->Profit5X && hud->canvasTop->Profit5X->ActiveSelf()}};
+  if (const game::CanvasBottomLeft* left = hud->canvasBottomLeft) {
+    const bool shown = left->timeBadge && left->timeBadge->ActiveSelf();
+    out["hud"]["speedUpTime"] = shown && left->TextSpeedUpTime ? nlohmann::json(left->TextSpeedUpTime->text) : nullptr;
+    if (left->SpeedUpAnimation) out["hud"]["speedUpButton"] = left->SpeedUpAnimation->CurrentState();
+  }
   if (const game::CanvasBottom* bottom = hud->canvasBottom) {
     out["hud"]["price"] = bottom->TextLvMinCost->text;
-    out["buyCost"] = bottom->MinLvCost.ToString();
-    out["buyBird"] = bottom->buyBird;
+    out["hud"]["shopBadge"] = bottom->shopBadge && bottom->shopBadge->ActiveSelf();
   }
+  if (const game::CanvasBottomRight* right = hud->canvasBottomRight)
+    out["hud"]["albumBadge"] = right->albumBadge && right->albumBadge->ActiveSelf();
 }
 
 std::optional<engine::Vec3> PlayTarget(const std::string& what, int index) {
@@ -174,6 +346,8 @@ std::optional<engine::Vec3> PlayTarget(const std::string& what, int index) {
   if (what == "sell" && system->sellGroup) return system->sellGroup->SellPos();
   if (what == "runner" && system->birdFlyGroup && index >= 0 && size_t(index) < system->birdFlyGroup->BirdFlies.size())
     return system->birdFlyGroup->BirdFlies[size_t(index)]->Object().Position();
+  if (what == "bonus")
+    if (const game::BonusObject* bonus = FindBonus(); bonus && bonus->IsOut()) return bonus->Object().Position();
   return std::nullopt;
 }
 

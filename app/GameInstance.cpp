@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/CatalogLocation.h"
+#include "engine/core/ShiftedWallClock.h"
 #include "engine/platform/ExecutableFolder.h"
 #include "game/core/Singleton.h"
 
@@ -25,10 +26,18 @@ GameInstance::GameInstance(InstanceSetup setup) {
   // The harness dumps the events of its run; they still reach the file in the data folder.
   config.recordAnalytics = setup.options.headless;
   config.wallClock = std::move(setup.clock);
+  // A window started with --now lives at that time from its first frame on.
+  if (!config.wallClock && setup.options.now)
+    config.wallClock =
+        std::make_unique<engine::ShiftedWallClock>(*setup.options.now, std::make_unique<engine::SystemWallClock>());
   config.renderBackend = std::move(setup.renderer);
   config.audioBackend = std::move(setup.audio);
   config.urlOpener = std::move(setup.urlOpener);
   config.shareSheet = std::move(setup.shareSheet);
+  config.clipboard = std::move(setup.clipboard);
+  config.houseAds = setup.options.houseAds;
+  config.houseAds.choice = setup.options.adsChoice.value_or(
+      setup.options.headless ? engine::HouseAdsSettings::Choice::Watch : engine::HouseAdsSettings::Choice::Player);
   config.device = engine::DeviceInfo::Detect(setup.options.screen);
   if (!setup.options.lang.empty())
     config.device.systemLanguage = engine::DeviceInfo::NormalizeLocale(setup.options.lang);

@@ -16,12 +16,14 @@ struct InstanceSetup {
   Options options;
   std::filesystem::path catalog;
   std::filesystem::path dataFolder;
+  // None: the system clock, or with options.now one that starts there and runs on.
   std::unique_ptr<engine::IWallClock> clock;
   std::unique_ptr<engine::IRenderBackend> renderer;
   std::unique_ptr<engine::IAudioBackend> audio;
   // The phone's services; the headless ones (which only record) when not given.
   std::unique_ptr<engine::IUrlOpener> urlOpener;
   std::unique_ptr<engine::IShareSheet> shareSheet;
+  std::unique_ptr<engine::IClipboard> clipboard;  // the in-memory one when not given
 };
 
 class GameInstance {

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <optional>
 
 #include "app/GameInstance.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/DesktopUrlOpener.h"
+#include "engine/platform/SdlClipboard.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/WindowIcon.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Files.h"
 
 namespace app {
@@ -43,14 +46,18 @@ void ResizeScreen(engine::Engine& e, engine::Vec2i size) {
   if (size.x > 0 && size.y > 0) e.SetScreenSize(size);
 }
 
-// The reason the game gave up its start, in a message box over the window; on a video
-// driver without a screen (dummy, offscreen) the log line on stderr has to do.
-void ShowStartFailure(SDL_Window* window, const std::string& reason) {
+// A message box over the window; on a video driver without a screen (dummy, offscreen)
+// the line on stderr has to do.
+void ShowMessage(SDL_Window* window, const std::string& text) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver ? driver : "";
   if (name == "dummy" || name == "offscreen") return;
-  const std::string text = "Featherloop cannot start.\n\n" + reason;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Featherloop", text.c_str(), window);
+}
+
+// The reason the game gave up its start.
+void ShowStartFailure(SDL_Window* window, const std::string& reason) {
+  ShowMessage(window, "Featherloop cannot start.\n\n" + reason);
 }
 
 }  // namespace
@@ -71,6 +78,13 @@ int RunWindow(const Options& options) {
   const std::filesystem::path catalog = GameInstance::CatalogFolder(options);
   std::string iconError;
   if (!engine::SetWindowIcon(window, catalog / "Icon/featherloop.png", iconError)) std::cerr << iconError << "\n";
+  // SDL's software renderer (no graphics driver, or asked for) hands its frame to the
+  // window's surface. Left to itself SDL may carry that surface through an OpenGL texture,
+  // which on a machine without a graphics card is Mesa drawing it again on the processor
+  // (as much again as the frame itself); the window system's own image is the direct way.
+  // The hardware renderers have no window surface and are not touched. The variable of
+  // the same name in the environment still decides when it is set.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
@@ -80,28 +94,51 @@ int RunWindow(const Options& options) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // SDL's software renderer reports the vsync it was asked for, but on a window surface
+  // with nothing behind it to wait for a frame it returns at once: the loop would draw as
+  // fast as it can, a core's worth of frames nobody sees. Only a hardware renderer's
+  // vsync is waited on; the rest is paced here.
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
   std::string error;
-  InstanceSetup setup;
-  setup.options = options;
-  setup.options.screen = OutputSize(renderer);
-  setup.catalog = catalog;
-  setup.dataFolder = engine::ResolveDataFolder(options.dataDir, error);
-  if (setup.dataFolder.empty()) std::cerr << error << " (settings will not be kept)\n";
-  setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);
-  auto mixer = std::make_unique<engine::SdlMixerBackend>();
-  if (mixer->IsOpen()) setup.audio = std::move(mixer);
-  setup.urlOpener = std::make_unique<engine::DesktopUrlOpener>();
-  setup.shareSheet = std::make_unique<engine::DesktopShareSheet>();
-  auto game = std::make_unique<GameInstance>(std::move(setup));
-  engine::Engine& e = game->Engine();
+  const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
+  if (dataFolder.empty()) std::cerr << error << " (settings will not be kept)\n";
+  // A second copy on the same folder would write over the first one's saves: it says so
+  // and closes.
+  std::optional<engine::DataFolderLock> folderLock;
+  if (!dataFolder.empty()) folderLock.emplace(dataFolder);
+  if (folderLock && folderLock->InUse()) {
+    std::cerr << folderLock->InUseMessage() << "\n";
+    ShowMessage(window, folderLock->InUseMessage());
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return 2;
+  }
+  // The game as a new process has it: made at the start, and again when the game asks to
+  // start over (it took in a save from elsewhere).
+  const auto makeGame = [&] {
+    InstanceSetup setup;
+    setup.options = options;
+    setup.options.screen = OutputSize(renderer);
+    setup.catalog = catalog;
+    setup.dataFolder = dataFolder;
+    setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);
+    auto mixer = std::make_unique<engine::SdlMixerBackend>();
+    if (mixer->IsOpen()) setup.audio = std::move(mixer);
+    setup.urlOpener = std::make_unique<engine::DesktopUrlOpener>();
+    setup.shareSheet = std::make_unique<engine::DesktopShareSheet>();
+    setup.clipboard = std::make_unique<engine::SdlClipboard>();
+    return std::make_unique<GameInstance>(std::move(setup));
+  };
+  auto game = makeGame();
+  engine::Engine* current = &game->Engine();
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = double(SDL_GetPerformanceFrequency());
   bool running = true;
   int status = 0;
   while (running) {
+    engine::Engine& e = *current;
     // In the background there is nothing to run or draw: sleep until the platform speaks.
     const bool wasPaused = e.lifecycle.IsPaused();
     if (wasPaused) SDL_WaitEventTimeout(nullptr, 250);
@@ -126,6 +163,14 @@ int RunWindow(const Options& options) {
           if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
           e.input.PushPointer(engine::PointerAction::Move, 0, ToPixels(window, renderer, ev.motion.x, ev.motion.y));
           break;
+        case SDL_MOUSEWHEEL: {
+          if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          e.input.PushWheel(ToPixels(window, renderer, x, y), {float(ev.wheel.x) * flip, float(ev.wheel.y) * flip});
+          break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -151,6 +196,14 @@ int RunWindow(const Options& options) {
     e.Tick(dt);
     // The player chose to leave: the window closes as when its close button is pressed.
     if (e.lifecycle.QuitAsked()) break;
+    // The old game goes without its save on quit: the new save is on disk already.
+    if (e.lifecycle.RestartAsked()) {
+      game.reset();
+      game = makeGame();
+      current = &game->Engine();
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     if (e.lifecycle.HasFailed()) {
       ShowStartFailure(window, e.lifecycle.Failure());
       status = 2;

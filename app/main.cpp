@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ReminderList.h"
+#include "app/SaveCommand.h"
 #include "app/WindowRunner.h"
 #include "app/harness/Harness.h"
 
@@ -16,13 +17,14 @@ int main(int argc, char** argv) {
   // otherwise raise this threshold after the first one and keep the rest.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (app::IsSaveCommand(args)) return app::RunSaveCommand(args, std::cin, std::cout, std::cerr);
   const app::ParseResult parsed = app::ParseCommandLineWithScript(args);
   if (!parsed.error.empty()) {
     std::cerr << "featherloop: " << parsed.error << "\n";
     return 2;
   }
   if (parsed.options.help) {
-    std::cout << app::HelpText();
+    std::cout << app::HelpText() << app::SaveCommandHelp();
     return 0;
   }
   if (parsed.options.version) {

@@ -105,7 +105,9 @@ void BM_MixPileUpBlock(benchmark::State& state) {
 BENCHMARK(BM_MixPileUpBlock);
 // Ten birds of four overlapping layers each, drawn by the software renderer at 1080 × 1920:
 // opaque (argument 0), or each bird half transparent as a whole through the offscreen
-// layer (argument 1). The difference is what ten translucent birds cost a frame.
+// layer (argument 1). The difference is what ten translucent birds cost a frame. The
+// clear colour alternates so that every frame is drawn whole, as when all of it changes:
+// a frame the same as the last one draws nothing again.
 void BM_SoftwareFrameTenBirds(benchmark::State& state) {
   engine::EngineConfig config;
   config.catalogRoot = FEATHERLOOP_DEFAULT_CATALOG;
@@ -113,7 +115,7 @@ void BM_SoftwareFrameTenBirds(benchmark::State& state) {
   config.renderBackend = engine::SdlRenderBackend::CreateOffscreen({1080, 1920});
   auto e = std::make_unique<engine::Engine>(std::move(config));
   engine::Scene& scene = LoadEmptyScene(*e);
-  scene.CreateRoot("Camera")->AddComponent<engine::Camera>();
+  auto* camera = scene.CreateRoot("Camera")->AddComponent<engine::Camera>();
   engine::PixelImage image(160, 160);
   for (size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = uint8_t(i % 4 == 3 ? 255 : (i * 7) % 256);
   auto sprite = std::make_shared<engine::Sprite>();
@@ -133,9 +135,16 @@ void BM_SoftwareFrameTenBirds(benchmark::State& state) {
       r->orderInLayer = layer;
     }
   }
-  for (int i = 0; i < 3; ++i) e->Tick(1.0 / 60);
+  const engine::Color clear = camera->background;
+  const engine::Color otherClear{clear.r, clear.g, clear.b > 0.5f ? clear.b - 0.02f : clear.b + 0.02f, clear.a};
+  bool other = false;
+  const auto frame = [&] {
+    camera->background = (other = !other) ? otherClear : clear;
+    e->Tick(1.0 / 60);
+  };
+  for (int i = 0; i < 3; ++i) frame();
   const uint64_t before = bench::Allocations();
-  for (auto _ : state) e->Tick(1.0 / 60);
+  for (auto _ : state) frame();
   state.counters["allocs_per_frame"] =
       benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
 }

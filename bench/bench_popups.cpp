@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
 #include "AllocationCounter.h"
 #include "app/GameInstance.h"
@@ -16,7 +17,9 @@
 #include "game/ui/popups/PopupLevelUp.h"
 #include "game/ui/popups/PopupLoading.h"
 #include "game/ui/popups/PopupNoSpace.h"
+#include "game/ui/popups/PopupOption.h"
 #include "game/ui/popups/PopupQuit.h"
+#include "game/ui/popups/PopupShare.h"
 
 namespace {
 
@@ -41,12 +44,16 @@ std::unique_ptr<app::GameInstance> StartedGame() {
   return game;
 }
 
-// The templates are preloaded: the popup comes within the call.
+// The templates are preloaded: the popup comes within the call. The share popup shows a
+// bird (its photo, read on the first show, comes a frame later).
 template <class T>
 T* Open() {
   engine::Async<T*> popup = game::UIStation::Canvas<T>();
   if (!popup.IsDone()) return nullptr;
-  popup.Value()->Show();
+  if constexpr (std::is_same_v<T, game::PopupShare>)
+    popup.Value()->Show("Bird1_12");
+  else
+    popup.Value()->Show();
   return popup.Value();
 }
 
@@ -77,6 +84,8 @@ void BM_PopupFirstOpen(benchmark::State& state) {
 BENCHMARK(BM_PopupFirstOpen<game::PopupNoSpace>)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PopupFirstOpen<game::PopupQuit>)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PopupFirstOpen<game::PopupLevelUp>)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PopupFirstOpen<game::PopupOption>)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PopupFirstOpen<game::PopupShare>)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Opened before: the open takes it from the station, shows it and draws the frame.
 template <class T>
@@ -113,6 +122,7 @@ void BM_FrameWithPopupOpen(benchmark::State& state) {
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupLoading>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupLevelUp>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_FrameWithPopupOpen<game::PopupShare>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
 

@@ -24,6 +24,13 @@ std::unique_ptr<IAnalytics> MakeAnalytics(EngineConfig& config, const std::files
   record = recording.get();
   return recording;
 }
+std::unique_ptr<IAdsSdk> MakeAds(EngineConfig& config, TimerQueue& timers, const FrameClock& clock, HouseAds*& house) {
+  if (config.ads) return std::move(config.ads);
+  auto made = std::make_unique<HouseAds>(timers, clock);
+  made->settings = config.houseAds;
+  house = made.get();
+  return made;
+}
 
 }  // namespace
 
@@ -44,6 +51,8 @@ Engine::Engine(EngineConfig config)
       developmentMode_(config.developmentMode),
       identitySeed_(config.reproducible ? std::optional<uint64_t>(config.seed) : std::nullopt),
       analytics_(MakeAnalytics(config, dataFolder_, *wallClock_, analyticsRecord_)),
+      clipboard_(config.clipboard ? std::move(config.clipboard) : std::make_unique<MemoryClipboard>()),
+      ads_(MakeAds(config, timers, clock, house_)),
       driver_(clock, *this) {
   render.SetScreenSize(device_.screenSize);
   notifications_ = config.notifications ? std::move(config.notifications)
@@ -64,8 +73,10 @@ Engine::~Engine() {
 
 SettingsStore& Engine::Settings() {
   if (!settings_) {
+    // A broken store is kept in recovered/ under the time it was found.
     settings_ = dataFolder_.empty() ? std::make_unique<SettingsStore>()
-                                    : std::make_unique<SettingsStore>((dataFolder_ / "settings.db").string());
+                                    : std::make_unique<SettingsStore>((dataFolder_ / "settings.db").string(),
+                                                                      wallClock_->Now().FileStamp());
   }
   return *settings_;
 }

@@ -23,7 +23,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/HouseAds.h"
+#include "engine/platform/IAdsSdk.h"
 #include "engine/platform/IAnalytics.h"
+#include "engine/platform/IClipboard.h"
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/PhoneServices.h"
@@ -51,9 +54,13 @@ struct EngineConfig {
   std::unique_ptr<IAudioBackend> audioBackend;    // default: the null backend
   std::unique_ptr<IUrlOpener> urlOpener;          // default: records only (headless)
   std::unique_ptr<IShareSheet> shareSheet;        // default: records only (headless)
+  std::unique_ptr<IClipboard> clipboard;          // default: one in memory (headless)
   // Default: "analytics.jsonl" in the data folder; without a data folder, a recording only.
   std::unique_ptr<IAnalytics> analytics;
   bool recordAnalytics = false;  // keep this run's events for the headless harness
+  // The rewarded-video SDK; default: the house video, with these settings.
+  std::unique_ptr<IAdsSdk> ads;
+  HouseAdsSettings houseAds;
   // Default: kept in the settings store (StoredNotifications), on the engine's wall clock.
   std::unique_ptr<ILocalNotifications> notifications;
   DeviceInfo device;
@@ -81,10 +88,14 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   IWallClock& WallClock() { return *wallClock_; }
   SettingsStore& Settings();
   IAnalytics& Analytics() { return *analytics_; }
+  IClipboard& Clipboard() { return *clipboard_; }
   // A new identifier for this installation; a seeded run makes the same one each time.
   std::string NewInstallationId() const;
   // The events sent this run, when they are recorded; else null.
   const RecordingAnalytics* AnalyticsRecord() const { return analyticsRecord_; }
+  IAdsSdk& Ads() { return *ads_; }
+  // The house video when it is this run's ads SDK (the desktop's); else null.
+  HouseAds* House() { return house_; }
   ILocalNotifications& Notifications() { return *notifications_; }
   const ILocalNotifications& Notifications() const { return *notifications_; }
 
@@ -136,6 +147,9 @@ class Engine final : public CurrentInstance<Engine>, private IFrameStages {
   std::optional<uint64_t> identitySeed_;
   RecordingAnalytics* analyticsRecord_ = nullptr;
   std::unique_ptr<IAnalytics> analytics_;  // after the wall clock it stamps events with
+  std::unique_ptr<IClipboard> clipboard_;
+  HouseAds* house_ = nullptr;
+  std::unique_ptr<IAdsSdk> ads_;  // after the timers its videos run on
   // After the settings store that keeps them; hears the lifecycle before the game does.
   std::unique_ptr<ILocalNotifications> notifications_;
   int targetFrameRate_ = 60;

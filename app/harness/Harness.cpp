@@ -1,5 +1,7 @@
 #include "app/harness/Harness.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 
 namespace app {
 
@@ -35,6 +38,7 @@ bool Harness::StartGame() {
     setup.renderer = engine::SdlRenderBackend::CreateOffscreen(options_.screen);
     if (!setup.renderer) return false;
   }
+  setup.clipboard = std::make_unique<engine::MemoryClipboard>(clipboard_);
   game_ = std::make_unique<GameInstance>(std::move(setup));
   return true;
 }
@@ -47,9 +51,10 @@ void Harness::StopGame(bool quit) {
 }
 
 void Harness::Frame() {
-  if (GameGaveUp() || GameAskedToQuit()) return;
+  if (GameGaveUp() || GameAskedToQuit() || GameAskedToRestart()) return;
   // Counted from the last jump, so sixty frames make exactly one second.
   ++framesSinceBase_;
+  ++framesRun_;
   now_ = engine::DateTime(clockBase_.UtcTicks() + framesSinceBase_ * engine::DateTime::kTicksPerSecond / 60,
                           clockBase_.OffsetSeconds());
   clock_->Set(now_);
@@ -60,8 +65,7 @@ nlohmann::json Harness::Dump() {
   nlohmann::json d = nlohmann::json::object();
   d["now"] = now_.ToIso8601();
   nlohmann::json errors = nlohmann::json::array();
-  for (const auto& line : log_.Lines())
-    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  for (std::string& line : errors_.Lines()) errors.push_back(std::move(line));
   if (game_) {
     engine::Engine& e = game_->Engine();
     d["frame"] = e.clock.FrameCount();
@@ -70,7 +74,9 @@ nlohmann::json Harness::Dump() {
     d["platform"] = {{"urls", e.phone.OpenedUrls()}, {"shared", e.phone.SharedFiles()}};
     game_->Content().Dump(e, d);
   }
+  d["clipboard"] = *clipboard_;
   d["errors"] = std::move(errors);
+  d["errorCount"] = errors_.Count();
   return d;
 }
 
@@ -83,7 +89,7 @@ std::filesystem::path Harness::OutputFile(const std::string& text) const {
 
 bool Harness::WriteDump(const std::string& path) {
   std::string error;
-  if (!engine::WriteFileAtomic(path, Dump().dump(2) + "\n", error)) {
+  if (!engine::WriteFileAtomic(path, DumpText(Dump()) + "\n", error)) {
     std::cerr << "cannot write the state dump: " << error << "\n";
     return false;
   }
@@ -92,6 +98,16 @@ bool Harness::WriteDump(const std::string& path) {
 
 void Harness::Report(const ScenarioCommand& c, const std::string& message) {
   std::cerr << "line " << c.line << ": " << message << "\n";
+}
+
+// The wall clock keeps to the years 0001 to 9999 of its local time, the years a time is
+// written and read back in; a jump beyond them is refused before the clock is touched.
+bool Harness::ClockCanMove(double seconds) const {
+  const int64_t offset = now_.OffsetSeconds();
+  const double earliest = double(engine::DaysFromCivil(1, 1, 1)) * 86400.0 - double(offset);
+  const double pastLatest = double(engine::DaysFromCivil(10000, 1, 1)) * 86400.0 - double(offset);
+  const double target = now_.UnixSeconds() + seconds;
+  return target >= earliest && target < pastLatest;
 }
 
 bool Harness::ToScreen(float x, float y, engine::Vec2& out) {
@@ -128,6 +144,26 @@ int Harness::RunText(const std::string& text) {
       Report(c, "screenshot needs --render");
       return 2;
     }
+    if (c.name == "ads") {
+      engine::HouseAdsSettings check;
+      std::optional<engine::HouseAdsSettings::Choice> choice;
+      std::string why;
+      std::vector<std::string> words;
+      for (const Token& t : c.args) words.push_back(t.text);
+      if (!ParseAdsBehaviour(words, check, choice, why)) {
+        Report(c, why);
+        return 2;
+      }
+    }
+    if (c.name == "clipboard") {
+      const std::string& what = c.args[0].text;
+      const bool takesValue = what == "set" || what == "change";
+      if ((what != "set" && what != "change" && what != "clear" && what != "print") ||
+          c.args.size() != (takesValue ? 2u : 1u)) {
+        Report(c, "clipboard takes set TEXT, change I, clear or print");
+        return 2;
+      }
+    }
     // The software renderer draws into a surface of the size the run started with.
     engine::Vec2i size;
     if (c.name == "screen" && (options_.render || !ParseScreen(c.args[0].text, size))) {
@@ -136,17 +172,7 @@ int Harness::RunText(const std::string& text) {
       return 2;
     }
   }
-  std::string error;
-  dataFolder_ = engine::ResolveDataFolder(options_.dataDir, error);
-  if (dataFolder_.empty()) {
-    std::cerr << error << "\n";
-    return 2;
-  }
-  if (!options_.save.empty() && !SeedSave(error)) {
-    std::cerr << error << "\n";
-    return 2;
-  }
-  if (!StartGame()) return 2;
+  if (!Begin()) return 2;
   for (const ScenarioCommand& c : parse.commands) {
     const Outcome o = Execute(c);
     // The reason is already in the log.
@@ -164,10 +190,72 @@ int Harness::RunText(const std::string& text) {
   return failures_ > 0 ? 1 : 0;
 }
 
+bool Harness::Begin() {
+  std::string error;
+  dataFolder_ = engine::ResolveDataFolder(options_.dataDir, error);
+  if (dataFolder_.empty()) {
+    std::cerr << error << "\n";
+    return false;
+  }
+  // A second copy on the same folder would write over the first one's saves.
+  folderLock_.reset();
+  folderLock_ = std::make_unique<engine::DataFolderLock>(dataFolder_);
+  if (folderLock_->InUse()) {
+    std::cerr << folderLock_->InUseMessage() << "\n";
+    return false;
+  }
+  if (!options_.save.empty() && !SeedSave(error)) {
+    std::cerr << error << "\n";
+    return false;
+  }
+  return StartGame();
+}
+
 Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
+  const Outcome o = ExecuteCommand(c);
+  if (GameAskedToRestart()) {
+    StopGame(false);
+    if (!StartGame()) return Outcome::Error;
+  }
+  return o;
+}
+
+// What a player does with the clipboard outside the game: copies text onto it, mangles a
+// code while carrying it (the letter at I becomes another one).
+Harness::Outcome Harness::Clipboard(const ScenarioCommand& c) {
+  const std::string& what = c.args[0].text;
+  std::string& held = *clipboard_;
+  if (what == "set") held = c.args[1].text;
+  if (what == "clear") held.clear();
+  if (what == "print") std::cout << held << "\n";
+  if (what == "change") {
+    double index = 0;
+    const std::string& text = c.args[1].text;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (ec != std::errc() || end != text.data() + text.size() || index < 0 || index != std::floor(index) ||
+        index >= double(held.size())) {
+      Report(c,
+             "clipboard change needs a letter's index below " + std::to_string(held.size()) + ", got '" + text + "'");
+      return Outcome::Error;
+    }
+    // Each letter has a partner (the other case, 9 - the digit, '-' and '_'), so a second
+    // change at the same place puts the code back.
+    char& letter = held[size_t(index)];
+    if (std::isalpha(static_cast<unsigned char>(letter)))
+      letter =
+          std::isupper(static_cast<unsigned char>(letter)) ? char(std::tolower(letter)) : char(std::toupper(letter));
+    else if (std::isdigit(static_cast<unsigned char>(letter)))
+      letter = char('0' + ('9' - letter));
+    else
+      letter = letter == '-' ? '_' : '-';
+  }
+  return Outcome::Ok;
+}
+
+Harness::Outcome Harness::ExecuteCommand(const ScenarioCommand& c) {
   engine::Engine& e = game_->Engine();
   const auto& a = c.args;
-  const auto num = [&](size_t i) { return std::stod(a[i].text); };
+  const auto num = [&](size_t i) { return a[i].number; };
   const std::string& n = c.name;
   if (n == "frames") {
     for (long k = std::lround(num(0)); k > 0; --k) Frame();
@@ -177,12 +265,18 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
   } else if (n == "wait") {
     const double start = e.clock.Time(), seconds = num(0);
     // Guard against a stopped clock (time scale 0): at most a hundredfold of the frames.
-    for (long guard = std::lround(seconds * 6000) + 1;
-         e.clock.Time() - start < seconds - 1e-9 && guard > 0 && !GameGaveUp() && !GameAskedToQuit(); --guard)
+    for (long guard = std::lround(seconds * 6000) + 1; e.clock.Time() - start < seconds - 1e-9 && guard > 0 &&
+                                                       !GameGaveUp() && !GameAskedToQuit() && !GameAskedToRestart();
+         --guard)
       Frame();
   } else if (n == "until") {
     return Until(c);
   } else if (n == "clock") {
+    if (!ClockCanMove(num(0))) {
+      Report(c, "clock " + a[0].text + " would take the wall clock (now " + now_.ToIso8601() +
+                    ") outside the years 0001 to 9999");
+      return Outcome::Error;
+    }
     now_ = now_.AddSeconds(num(0));
     clockBase_ = now_;
     framesSinceBase_ = 0;
@@ -200,13 +294,24 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
   } else if (n == "restart" || n == "crash") {
     StopGame(n == "restart");
     if (!StartGame()) return Outcome::Error;
-  } else if (n == "down" || n == "move" || n == "up" || n == "tap" || n == "drag") {
+  } else if (n == "down" || n == "move" || n == "up" || n == "tap" || n == "drag" || n == "wheel") {
     return Pointer(c);
   } else if (n == "tap_place" || n == "drag_place" || n == "drag_place_track" || n == "drag_place_sell" ||
-             n == "tap_runner" || n == "tap_box") {
+             n == "tap_runner" || n == "tap_box" || n == "tap_bonus") {
     return GameTarget(c);
   } else if (n == "press") {
     return Press(c);
+  } else if (n == "ads") {
+    // The phone's ads provider changes its ways; a restart keeps them.
+    std::vector<std::string> words;
+    words.reserve(a.size());
+    for (const Token& t : a) words.push_back(t.text);
+    std::string why;
+    ParseAdsBehaviour(words, options_.houseAds, options_.adsChoice, why);
+    if (engine::HouseAds* house = e.House()) {
+      house->settings = options_.houseAds;
+      house->settings.choice = options_.adsChoice.value_or(engine::HouseAdsSettings::Choice::Watch);
+    }
   } else if (n == "back") {
     e.input.PushBack();
     Frame();
@@ -228,6 +333,8 @@ Harness::Outcome Harness::Execute(const ScenarioCommand& c) {
     if (!WriteDump(OutputFile(a[0].text).string())) return Outcome::Error;
   } else if (n == "expect") {
     return Expect(c, a[0], a[1], a[2]);
+  } else if (n == "clipboard") {
+    return Clipboard(c);
   } else if (n == "log") {
     std::cout << c.rest << "\n";
   }
@@ -239,7 +346,7 @@ Harness::Outcome Harness::Pointer(const ScenarioCommand& c) {
   const auto& a = c.args;
   std::vector<float> v;
   v.reserve(a.size());
-  for (const Token& t : a) v.push_back(std::stof(t.text));
+  for (const Token& t : a) v.push_back(float(t.number));
   engine::Vec2 p, q;
   if (!ToScreen(v[0], v[1], p)) {
     Report(c, "no camera to place the pointer with");
@@ -249,6 +356,8 @@ Harness::Outcome Harness::Pointer(const ScenarioCommand& c) {
   if (c.name == "down") e.input.PushPointer(PointerAction::Down, 0, p);
   if (c.name == "move") e.input.PushPointer(PointerAction::Move, 0, p);
   if (c.name == "up") e.input.PushPointer(PointerAction::Up, 0, p);
+  // As the window hands on a wheel event: the notches with the pointer where it stands.
+  if (c.name == "wheel") e.input.PushWheel(p, {0, v[2]});
   if (c.name == "tap") return TapAt(p), Outcome::Ok;
   if (c.name == "drag") {
     ToScreen(v[2], v[3], q);
@@ -280,23 +389,23 @@ void Harness::DragBetween(engine::Vec2 p, engine::Vec2 q, double seconds) {
   Frame();
 }
 
-// tap_place, drag_place, drag_place_track, drag_place_sell, tap_runner, tap_box: the
-// pointer is aimed at what the game says is there.
+// tap_place, drag_place, drag_place_track, drag_place_sell, tap_runner, tap_box,
+// tap_bonus: the pointer is aimed at what the game says is there.
 Harness::Outcome Harness::GameTarget(const ScenarioCommand& c) {
   engine::Engine& e = game_->Engine();
   GameContent& content = game_->Content();
   const auto& a = c.args;
-  const int i = a.empty() ? 0 : std::stoi(a[0].text);
-  const bool runner = c.name == "tap_runner";
-  const std::optional<engine::Vec3> from = content.Target(e, runner ? "runner" : "place", i);
+  const int i = a.empty() ? 0 : int(a[0].number);
+  const char* what = c.name == "tap_runner" ? "runner" : c.name == "tap_bonus" ? "bonus" : "place";
+  const std::optional<engine::Vec3> from = content.Target(e, what, i);
   std::optional<engine::Vec3> to;
-  if (c.name == "drag_place") to = content.Target(e, "place", std::stoi(a[1].text));
+  if (c.name == "drag_place") to = content.Target(e, "place", int(a[1].number));
   if (c.name == "drag_place_track") to = content.Target(e, "track", 0);
   if (c.name == "drag_place_sell") to = content.Target(e, "sell", 0);
   const bool dragging = c.name.rfind("drag_", 0) == 0;
   engine::Vec2 p, q;
   if (!from || (dragging && !to)) {
-    Report(c, c.name + ": no such " + (runner ? "runner" : "place") + " or target");
+    Report(c, c.name + ": no such " + what + " or target");
     return Outcome::Error;
   }
   if (!ToScreen(from->x, from->y, p) || (dragging && !ToScreen(to->x, to->y, q))) {
@@ -339,6 +448,11 @@ Harness::Outcome Harness::Press(const ScenarioCommand& c) {
     Report(c, "press: no active tappable UI object at '" + c.args[0].text + "'");
     return Outcome::Failed;
   }
+  // A control a list has scrolled away is scrolled into view first, as a player would.
+  if (auto* list = o->GetComponentInParent<engine::ScrollList>(); list && list->content && &list->Object() != o) {
+    const auto* view = list->Object().GetComponent<engine::RectTransform>();
+    if (view && !view->ContainsScreenPoint(rt->ScreenCenter())) list->BringIntoView(*rt);
+  }
   // A tap at its centre, as a finger would: whatever lies over it (a popup's backdrop)
   // takes the tap instead.
   const engine::Vec2 p = rt->ScreenCenter();
@@ -365,7 +479,7 @@ Harness::Outcome Harness::Expect(const ScenarioCommand& c, const Token& path, co
 }
 
 Harness::Outcome Harness::Until(const ScenarioCommand& c) {
-  const double limit = c.args.size() > 3 ? std::stod(c.args[3].text) : 30.0;
+  const double limit = c.args.size() > 3 ? c.args[3].number : 30.0;
   const long maxFrames = std::lround(limit / kStep);
   for (long k = 0;; ++k) {
     const nlohmann::json dump = Dump();
@@ -374,7 +488,7 @@ Harness::Outcome Harness::Until(const ScenarioCommand& c) {
     if (actual && CompareValues(*actual, c.args[1].text, c.args[2], why)) return Outcome::Ok;
     if (k >= maxFrames) return Expect(c, c.args[0], c.args[1], c.args[2]);
     if (GameGaveUp()) return Outcome::Error;
-    if (GameAskedToQuit()) return Outcome::Ok;
+    if (GameAskedToQuit() || GameAskedToRestart()) return Outcome::Ok;
     Frame();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace app {
@@ -19,20 +20,25 @@ const std::vector<CommandSpec>& ScenarioCommands() {
       {"quit", "", "the app quits; the scenario ends"},
       {"restart", "", "quit, then start again on the same data folder"},
       {"crash", "", "drop the game at once, then start again"},
-      {"down", "f f", "pointer down at a world position"},
-      {"move", "f f", "pointer move"},
-      {"up", "f f", "pointer up"},
-      {"tap", "f f", "down then up in the same frame"},
-      {"drag", "f f f f [d]", "down, moves over S seconds (default 0.3), up"},
+      {"down", "x x", "pointer down at a world position"},
+      {"move", "x x", "pointer move"},
+      {"up", "x x", "pointer up"},
+      {"tap", "x x", "down then up in the same frame"},
+      {"drag", "x x x x [d]", "down, moves over S seconds (default 0.3), up"},
+      {"wheel", "x x c", "the mouse wheel turned by CLICKS notches (up positive) with the pointer at a world position"},
       {"tap_place", "n", "tap the centre of board place I"},
       {"drag_place", "n n", "drag from the centre of place I to the centre of place J"},
       {"drag_place_track", "n", "drag from place I onto the track's drop area"},
       {"drag_place_sell", "n", "drag from place I onto the sell area"},
       {"tap_runner", "n", "tap runner I (index in arrival order)"},
       {"tap_box", "n", "tap the box on place I"},
+      {"tap_bonus", "", "tap the bonus object"},
       {"press", "w", "tap the tappable UI object of that name, or of a path of names A/B (B inside A)"},
       {"back", "", "the back key"},
+      {"ads", "w [w]", "how the ads provider behaves from now on: fill, nofill, error CODE, delay S, abort, watch"},
       {"screen", "w", "the screen takes the size WxH, as a resized window or a turned phone (not with --render)"},
+      {"clipboard", "w [v]",
+       "the clipboard's text: set TEXT, change I (the letter at I becomes another), clear, or print it"},
       {"screenshot", "w", "write the current frame as a PNG (needs --render)"},
       {"dump", "w", "write the state dump now"},
       {"expect", "p o v", "check the state now"},
@@ -88,18 +94,36 @@ bool IsNumber(const std::string& s, double& v) {
   return ec == std::errc() && p == end && std::isfinite(v);
 }
 
-std::string CheckArg(char kind, const Token& t) {
-  double v = 0;
+std::string Bound(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", v);
+  return text;
+}
+
+// Checks the argument and, for a numeric kind, stores its value in the token.
+std::string CheckArg(char kind, Token& t) {
+  double& v = t.number;
   switch (kind) {
     case 'n':
-      if (t.quoted || !IsNumber(t.text, v) || v < 0 || v != std::floor(v) || v > 1e9)
-        return "a whole number of 0 or more";
+      if (t.quoted || !IsNumber(t.text, v) || v < 0 || v != std::floor(v)) return "a whole number of 0 or more";
+      if (v > kMaxCount) return "a whole number of at most " + Bound(kMaxCount);
       return {};
     case 'f':
       if (t.quoted || !IsNumber(t.text, v)) return "a number";
       return {};
+    case 'x':
+      if (t.quoted || !IsNumber(t.text, v)) return "a number";
+      if (std::fabs(v) > kMaxCoordinate)
+        return "a coordinate from -" + Bound(kMaxCoordinate) + " to " + Bound(kMaxCoordinate);
+      return {};
+    case 'c':
+      if (t.quoted || !IsNumber(t.text, v) || v != std::floor(v)) return "a whole number of notches";
+      if (std::fabs(v) > kMaxWheelClicks)
+        return "a number of notches from -" + Bound(kMaxWheelClicks) + " to " + Bound(kMaxWheelClicks);
+      return {};
     case 'd':
       if (t.quoted || !IsNumber(t.text, v) || v < 0) return "a number of 0 or more";
+      if (v > kMaxSeconds) return "a number of seconds of at most " + Bound(kMaxSeconds);
       return {};
     case 'p':
       if (t.quoted || t.text.empty() || t.text.front() == '.' || t.text.back() == '.' ||
@@ -115,8 +139,9 @@ std::string CheckArg(char kind, const Token& t) {
 
 std::string Describe(const CommandSpec& spec) {
   std::string out = spec.name;
-  static const std::pair<char, const char*> kNames[] = {{'n', "N"},  {'f', "X"},     {'d', "S"},    {'p', "PATH"},
-                                                        {'o', "OP"}, {'v', "VALUE"}, {'w', "NAME"}, {'t', "TEXT"}};
+  static const std::pair<char, const char*> kNames[] = {{'n', "N"},      {'f', "S"},    {'x', "X"},  {'d', "S"},
+                                                        {'c', "CLICKS"}, {'p', "PATH"}, {'o', "OP"}, {'v', "VALUE"},
+                                                        {'w', "NAME"},   {'t', "TEXT"}};
   for (const char* a = spec.args; *a; ++a) {
     if (*a == ' ') continue;
     if (*a == '[') {

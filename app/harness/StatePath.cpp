@@ -87,7 +87,13 @@ std::optional<int> CompareDecimals(std::string_view a, std::string_view b) {
   return da->negative ? -m : m;
 }
 
-std::string ShowValue(const nlohmann::json& v) { return v.dump(); }
+std::string ShowValue(const nlohmann::json& v) {
+  return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string DumpText(const nlohmann::json& v) {
+  return v.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 std::optional<nlohmann::json> LookupPath(const nlohmann::json& root, std::string_view path) {
   const nlohmann::json* node = &root;

@@ -22,6 +22,10 @@ bool CompareValues(const nlohmann::json& actual, std::string_view op, const Toke
 // -1, 0 or 1 for two decimal texts ("12", "-0.5", "1e+30"); nullopt when one is not a number.
 std::optional<int> CompareDecimals(std::string_view a, std::string_view b);
 
+// A value as JSON text on one line; DumpText indents it for a dump file. Bytes that are not
+// UTF-8 (a logged line quoting a damaged file, a hand-edited setting) show as U+FFFD: the
+// run goes on and tells what it saw.
 std::string ShowValue(const nlohmann::json& v);
+std::string DumpText(const nlohmann::json& v);
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/render/DeferredTexture.h"
+#include "engine/render/RawPixels.h"
 
 namespace engine {
 AssetCatalog::AssetCatalog(std::filesystem::path root, bool deterministic)
@@ -72,7 +74,7 @@ std::vector<std::string> AssetCatalog::List(std::string_view folder) const {
   return out;
 }
 
-std::shared_ptr<Completion<LoadResult>> AssetCatalog::Read(std::string address, bool decodeImage) {
+std::shared_ptr<Completion<LoadResult>> AssetCatalog::Read(std::string address, ReadAs as) {
   auto completion = std::make_shared<Completion<LoadResult>>();
   std::string why;
   if (!IsSafeAddress(address, why)) {
@@ -82,15 +84,45 @@ std::shared_ptr<Completion<LoadResult>> AssetCatalog::Read(std::string address, 
   }
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({address, root_ / address, decodeImage, completion});
+    jobs_.push_back({address, root_ / address, as, completion});
     ++busy_;
   }
   wake_.notify_one();
   return completion;
 }
 
+void AssetCatalog::ReadSize(Done& done) {
+  auto image = std::make_shared<PixelImage>();
+  if (IsDeferredPicture(done.job.address)) {
+    Vec2i size;
+    if (!ReadRawPictureSize(done.job.path, size, done.error)) return;
+    image->width = size.x;
+    image->height = size.y;
+    done.result.image = std::move(image);
+    return;
+  }
+  std::ifstream in(done.job.path, std::ios::binary);
+  if (!in) {
+    done.error = "no such asset";
+    return;
+  }
+  unsigned char header[kPngHeaderBytes];
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  if (!ReadPngSize(header, size_t(in.gcount()), *image, done.error)) return;
+  done.result.image = std::move(image);
+  done.result.bytes = std::make_shared<std::vector<unsigned char>>(header, header + sizeof header);
+}
+
 AssetCatalog::Done AssetCatalog::Run(Job job) {
   Done done{std::move(job), {}, {}};
+  if (done.job.as == ReadAs::PictureSize) {
+    ReadSize(done);
+    return done;
+  }
+  if (done.job.as == ReadAs::Mapped) {
+    done.result.mapped = MappedFile::Open(done.job.path, done.error);
+    return done;
+  }
   std::ifstream in(done.job.path, std::ios::binary | std::ios::ate);
   if (!in) {
     done.error = "no such asset";
@@ -104,7 +136,7 @@ AssetCatalog::Done AssetCatalog::Run(Job job) {
     done.error = "read error";
     return done;
   }
-  if (done.job.decodeImage) {
+  if (done.job.as == ReadAs::Picture) {
     auto image = std::make_shared<PixelImage>();
     if (!DecodeImage(bytes->data(), bytes->size(), *image, done.error)) return done;
     done.result.image = std::move(image);
@@ -163,20 +195,47 @@ Async<std::string> AssetCatalog::LoadText(std::string address) {
   co_return std::string(r.bytes->begin(), r.bytes->end());
 }
 
+bool AssetCatalog::IsDeferredPicture(std::string_view address) {
+  constexpr std::string_view kRaw = ".rgba";
+  return address.size() > kRaw.size() && address.substr(address.size() - kRaw.size()) == kRaw;
+}
+
+AssetCatalog::ReadAs AssetCatalog::PictureFor(const IRenderBackend& backend, std::string_view address) {
+  return backend.WantsPixels() && !IsDeferredPicture(address) ? ReadAs::Picture : ReadAs::PictureSize;
+}
+
+// The file was checked when its size was read; what can still go wrong (it changed or went
+// since) is logged as any failed load is, and the sprites then draw as nothing.
+std::shared_ptr<Texture> AssetCatalog::TextureFor(const std::string& address, const PixelImage& image,
+                                                  IRenderBackend& backend) const {
+  if (!backend.WantsPixels() || !IsDeferredPicture(address)) return backend.CreateTexture(image);
+  const Vec2i size{image.width, image.height};
+  return std::make_shared<DeferredTexture>(
+      size.x, size.y, [path = root_ / address, address, size](IRenderBackend& drawing) {
+        std::string error;
+        std::shared_ptr<Texture> made = drawing.CreateTextureFilled(
+            size, [&](uint8_t* pixels, size_t pitch) { return ReadRawPixels(path, size, pixels, pitch, error); });
+        if (made) return made;
+        Log::Error("cannot load asset '" + address + "': " + error);
+        return drawing.CreateTexture(PixelImage(size.x, size.y));
+      });
+}
+
 Async<std::shared_ptr<Texture>> AssetCatalog::LoadTexture(std::string address, IRenderBackend& backend) {
-  const LoadResult r = co_await Read(address, true);
-  co_return backend.CreateTexture(*r.image);
+  const LoadResult r = co_await Read(address, PictureFor(backend, address));
+  co_return TextureFor(address, *r.image, backend);
 }
 
 Async<std::shared_ptr<SpriteAtlas>> AssetCatalog::LoadAtlas(std::string jsonAddress, std::string imageAddress,
                                                             IRenderBackend& backend) {
   auto textRead = Read(jsonAddress, false);
-  auto imageRead = Read(imageAddress, true);
+  auto imageRead = Read(imageAddress, PictureFor(backend, imageAddress));
   const LoadResult text = co_await textRead;
   const LoadResult image = co_await imageRead;
   auto atlas = std::make_shared<SpriteAtlas>(std::filesystem::path(jsonAddress).stem().string());
   std::string error;
-  if (!atlas->Parse(std::string(text.bytes->begin(), text.bytes->end()), backend.CreateTexture(*image.image), error)) {
+  if (!atlas->Parse(std::string(text.bytes->begin(), text.bytes->end()),
+                    TextureFor(imageAddress, *image.image, backend), error)) {
     const std::string message = "cannot load atlas '" + jsonAddress + "': " + error;
     co_await Fail{message};
   }
@@ -184,21 +243,23 @@ Async<std::shared_ptr<SpriteAtlas>> AssetCatalog::LoadAtlas(std::string jsonAddr
 }
 
 // A large font (the CJK collection is 20 MB) may stand in the catalog under several names
-// that link to one file: that file is read once and its bytes shared.
+// that link to one file: that file is mapped once and its pages shared. Mapped, only the
+// pages the font library touches are read: a Latin text reads nothing of the CJK glyphs.
 Async<std::shared_ptr<FontAsset>> AssetCatalog::LoadFont(std::string address, int faceIndex) {
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(root_ / address, ec);
   std::shared_ptr<Completion<LoadResult>> read;
   if (ec) {
-    read = Read(address, false);
+    read = Read(address, ReadAs::Mapped);
   } else if (auto it = fontReads_.find(file.string()); it != fontReads_.end() && !it->second->IsRejected()) {
     read = it->second;
   } else {
-    read = Read(address, false);
+    read = Read(address, ReadAs::Mapped);
     fontReads_[file.string()] = read;
   }
   const LoadResult r = co_await read;
-  auto font = std::make_shared<FontAsset>(std::filesystem::path(address).stem().string(), r.bytes, faceIndex);
+  auto font = std::make_shared<FontAsset>(std::filesystem::path(address).stem().string(), r.mapped->Data(),
+                                          r.mapped->Size(), r.mapped, faceIndex);
   if (!font->IsValid()) {
     const std::string message = "cannot load font '" + address + "'";
     co_await Fail{message};

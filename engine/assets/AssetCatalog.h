@@ -18,6 +18,7 @@
 #include <vector>
 #include "engine/core/CurrentInstance.h"
 
+#include "engine/assets/MappedFile.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/render/Font.h"
@@ -33,7 +34,8 @@ using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
 
 struct LoadResult {
   Bytes bytes;
-  std::shared_ptr<PixelImage> image;  // for picture loads
+  std::shared_ptr<PixelImage> image;         // for picture loads
+  std::shared_ptr<const MappedFile> mapped;  // for mapped reads
 };
 
 class AssetCatalog : public CurrentInstance<AssetCatalog> {
@@ -59,6 +61,9 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   // Loads. A failure is logged once with the address and ends the awaiting chain.
   Async<Bytes> LoadBytes(std::string address);
   Async<std::string> LoadText(std::string address);
+  // A picture in the game's own RGBA format (".rgba") is read for its size here and for
+  // its pixels when it is first drawn (DeferredTexture); a PNG is decoded here.
+  static bool IsDeferredPicture(std::string_view address);
   Async<std::shared_ptr<Texture>> LoadTexture(std::string address, IRenderBackend& backend);
   // An atlas: the JSON rectangles at jsonAddress cut the picture at imageAddress.
   Async<std::shared_ptr<SpriteAtlas>> LoadAtlas(std::string jsonAddress, std::string imageAddress,
@@ -66,8 +71,16 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   Async<std::shared_ptr<FontAsset>> LoadFont(std::string address, int faceIndex = 0);
   Async<std::shared_ptr<AudioClip>> LoadAudio(std::string address, IAudioBackend& backend);
 
+  // What a read hands over: the file's bytes; a picture decoded (and the bytes); for a
+  // backend that wants no pixels or a picture read at its first draw, a picture's size
+  // alone, read from its header without reading or decoding the rest; or the file mapped
+  // (fonts: large, and mostly never touched).
+  enum class ReadAs { Bytes, Picture, PictureSize, Mapped };
   // Starts a read; the completion settles on the main thread (Deliver).
-  std::shared_ptr<Completion<LoadResult>> Read(std::string address, bool decodeImage);
+  std::shared_ptr<Completion<LoadResult>> Read(std::string address, ReadAs as);
+  std::shared_ptr<Completion<LoadResult>> Read(std::string address, bool decodeImage) {
+    return Read(std::move(address), decodeImage ? ReadAs::Picture : ReadAs::Bytes);
+  }
   // Platform-events stage: hand finished reads to their awaiters.
   void Deliver();
   size_t InFlight() const;
@@ -76,7 +89,7 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   struct Job {
     std::string address;
     std::filesystem::path path;
-    bool decodeImage;
+    ReadAs as;
     std::shared_ptr<Completion<LoadResult>> completion;
   };
   struct Done {
@@ -86,6 +99,12 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   };
   void WorkerLoop();
   static Done Run(Job job);
+  static void ReadSize(Done& done);
+  // The read for a picture load: its pixels when the backend wants them now, else its size
+  // (a backend that wants none; a picture whose pixels are read at its first draw).
+  static ReadAs PictureFor(const IRenderBackend& backend, std::string_view address);
+  std::shared_ptr<Texture> TextureFor(const std::string& address, const PixelImage& image,
+                                      IRenderBackend& backend) const;
 
   std::filesystem::path root_;
   // Font reads by the file they resolve to: names that link to one file read it once.

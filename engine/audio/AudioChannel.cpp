@@ -37,6 +37,11 @@ void AudioChannel::SetVolume(float volume) {
   for (int v : shots_) backend_.SetVolume(v, Effective());
 }
 
+void AudioChannel::SetGain(float gain) {
+  gain_ = gain < 0 ? 0 : gain > 1 ? 1 : gain;
+  SetVolume(volume_);
+}
+
 void AudioChannel::SetMute(bool mute) {
   muted_ = mute;
   SetVolume(volume_);

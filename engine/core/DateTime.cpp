@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
@@ -30,6 +31,18 @@ DateTime DateTime::FromUnixSeconds(double seconds, int32_t offsetSeconds) {
   return DateTime(static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)), offsetSeconds);
 }
 
+DateTime DateTime::InTextRange() const {
+  static const int64_t first = DaysFromCivil(0, 1, 1) * 86400 * kTicksPerSecond;
+  static const int64_t last = DaysFromCivil(10000, 1, 1) * 86400 * kTicksPerSecond - 1;
+  const int64_t offset = int64_t(offset_) * kTicksPerSecond;
+  // Local ticks, without overflowing at the ends of the tick range.
+  const int64_t local = ticks_ > 0 && offset > INT64_MAX - ticks_   ? INT64_MAX
+                        : ticks_ < 0 && offset < INT64_MIN - ticks_ ? INT64_MIN
+                                                                    : ticks_ + offset;
+  if (local >= first && local <= last) return *this;
+  return DateTime((local < first ? first : last) - offset, offset_);
+}
+
 CivilTime DateTime::Local() const {
   const int64_t local = ticks_ + int64_t(offset_) * kTicksPerSecond;
   const int64_t perDay = 86400 * kTicksPerSecond;
@@ -50,7 +63,7 @@ CivilTime DateTime::Local() const {
 }
 
 std::string DateTime::ToIso8601() const {
-  const CivilTime c = Local();
+  const CivilTime c = InTextRange().Local();
   char buf[64];
   int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
                         c.second);
@@ -65,6 +78,16 @@ std::string DateTime::ToIso8601() const {
   const int off = offset_ < 0 ? -offset_ : offset_;
   n = std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset_ < 0 ? '-' : '+', off / 3600, off / 60 % 60);
   out.append(buf, static_cast<size_t>(n));
+  return out;
+}
+
+std::string DateTime::FileStamp() const {
+  const std::string text = ToIso8601();
+  std::string out;
+  for (char c : text)
+    if (c != ':' && c != '-') out += c == 'T' ? '-' : c;
+  // The offset's sign was dropped with the dashes: put it back.
+  if (out.rfind('+') == std::string::npos) out.insert(out.size() - 4, 1, '-');
   return out;
 }
 

@@ -12,7 +12,7 @@ DateTime SystemWallClock::Now() const {
   const std::time_t seconds = system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return DateTime(ticks, static_cast<int32_t>(local.tm_gmtoff));
+  return DateTime(ticks, static_cast<int32_t>(local.tm_gmtoff)).InTextRange();
 }
 
 }  // namespace engine

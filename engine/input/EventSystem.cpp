@@ -47,7 +47,7 @@ float EventSystem::DragThreshold() const {
 }
 
 void EventSystem::PushPointer(PointerAction action, int pointerId, Vec2 screen) {
-  queue_.push_back({action, pointerId, screen});
+  queue_.push_back({action, pointerId, screen, {}});
 }
 
 void EventSystem::Process() {
@@ -59,9 +59,19 @@ void EventSystem::Process() {
       case PointerAction::Down: Down(e); break;
       case PointerAction::Move: Move(e); break;
       case PointerAction::Up: Up(e); break;
+      case PointerAction::Wheel: Wheel(e); break;
     }
   }
   processing_.clear();
+}
+
+void EventSystem::Wheel(const Event& e) {
+  if (IScrollHandler* h = FindHandler<IScrollHandler>(Raycast(e.screen))) {
+    PointerEventData data = data_;
+    data.position = e.screen;
+    data.scrollDelta = e.notches;
+    h->OnScroll(data);
+  }
 }
 
 void EventSystem::DiscardQueued() {

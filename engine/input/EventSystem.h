@@ -14,7 +14,7 @@ namespace engine {
 
 class BoxCollider2D;
 
-enum class PointerAction { Down, Move, Up };
+enum class PointerAction { Down, Move, Up, Wheel };
 
 class EventSystem : public CurrentInstance<EventSystem> {
  public:
@@ -23,6 +23,9 @@ class EventSystem : public CurrentInstance<EventSystem> {
   // Queued by the platform; delivered in the platform-events stage.
   void PushPointer(PointerAction action, int pointerId, Vec2 screen);
   void PushBack() { backQueued_ = true; }
+  // The mouse wheel turned by notches (up and right positive) with the pointer at screen;
+  // it goes to the nearest scroll handler under the pointer.
+  void PushWheel(Vec2 screen, Vec2 notches) { queue_.push_back({PointerAction::Wheel, 0, screen, notches}); }
   void Process();
   // Drops what is queued, unheard (the app is in the background).
   void DiscardQueued();
@@ -63,10 +66,12 @@ class EventSystem : public CurrentInstance<EventSystem> {
     PointerAction action;
     int pointerId;
     Vec2 screen;
+    Vec2 notches;  // of a wheel event
   };
   void Down(const Event& e);
   void Move(const Event& e);
   void Up(const Event& e);
+  void Wheel(const Event& e);
   void UpdatePosition(Vec2 screen);
   SceneObject* RaycastScene(Vec2 screen);
 

@@ -11,6 +11,7 @@ struct PointerEventData {
   Vec2 position;
   Vec2 pressPosition;
   Vec2 delta;
+  Vec2 scrollDelta;  // of a wheel event: notches, up and right positive
   Vec3 worldPosition;
   Vec3 pressWorldPosition;
   bool dragging = false;
@@ -55,6 +56,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+// The mouse wheel over the object.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 // Canvases answer which UI element is under a screen point.

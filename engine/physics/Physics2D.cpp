@@ -23,7 +23,11 @@ void BoxCollider2D::OnDisable() {
   if (Physics2D* p = Physics2D::Current()) p->Unregister(*this);
 }
 
-Physics2D::Physics2D() { contacts_.reserve(128); }
+Physics2D::Physics2D() {
+  contacts_.reserve(128);
+  candidates_.reserve(128);
+  triggers_.reserve(128);
+}
 
 void Physics2D::Unregister(BoxCollider2D& c) {
   colliders_.Remove(&c);
@@ -44,32 +48,53 @@ void Physics2D::Tell(BoxCollider2D& self, BoxCollider2D& other, bool enter) {
   }
 }
 
+// Registered colliders are the live ones; pointer-only ones are in no contact. Objects
+// are only deleted at the end of the frame, so these pointers stay valid for the step
+// even when a handler switches a collider off (the pair loop checks that as it goes).
+void Physics2D::TakeCandidates() {
+  candidates_.clear();
+  triggers_.clear();
+  for (BoxCollider2D* c : colliders_.Items()) {
+    if (!c || !c->IsActiveAndEnabled() || c->pointerOnly) continue;
+    if (c->isTrigger) triggers_.push_back(candidates_.size());
+    const Bounds2D b = c->WorldBounds();
+    candidates_.push_back({b.Min(), b.Max(), c, c->isTrigger});
+  }
+}
+
+void Physics2D::Meet(const Candidate& first, const Candidate& second) {
+  BoxCollider2D* a = first.collider;
+  BoxCollider2D* b = second.collider;
+  if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) return;
+  if (&a->Object() == &b->Object()) return;
+  auto it = std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) { return k.a == a && k.b == b; });
+  if (it != contacts_.end()) {
+    it->seen = true;
+    return;
+  }
+  contacts_.push_back({a, b, true});
+  Tell(*a, *b, true);
+  // The handler may have switched either collider off.
+  if (b->IsActiveAndEnabled() && a->IsActiveAndEnabled()) Tell(*b, *a, true);
+}
+
+// Pairs in the order of registration, (i, j) with i before j, as contacts begin in that
+// order: a trigger meets every later collider, any other collider only the later triggers.
+// The overlap (touching counts) is tested first, on the bounds alone.
 void Physics2D::Step() {
   for (Contact& k : contacts_) k.seen = false;
-  // Handlers may switch colliders on or off; objects are only deleted at the end of the
-  // frame, so the pointers of this snapshot stay valid for the whole step.
-  snapshot_.assign(colliders_.Items().begin(), colliders_.Items().end());
-  const auto& list = snapshot_;
-  const size_t n = list.size();
+  TakeCandidates();
+  const size_t n = candidates_.size();
+  size_t nextTrigger = 0;  // the first of triggers_ after i
   for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      BoxCollider2D* a = list[i];
-      BoxCollider2D* b = list[j];
-      if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (a->pointerOnly || b->pointerOnly) continue;
-      if (&a->Object() == &b->Object()) continue;
-      if (!Overlaps(a->WorldBounds(), b->WorldBounds())) continue;
-      auto it =
-          std::find_if(contacts_.begin(), contacts_.end(), [a, b](const Contact& k) { return k.a == a && k.b == b; });
-      if (it != contacts_.end()) {
-        it->seen = true;
-        continue;
-      }
-      contacts_.push_back({a, b, true});
-      Tell(*a, *b, true);
-      // The handler may have switched either collider off.
-      if (b->IsActiveAndEnabled() && a->IsActiveAndEnabled()) Tell(*b, *a, true);
+    while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
+    const Candidate& a = candidates_[i];
+    if (a.trigger) {
+      for (size_t j = i + 1; j < n; ++j)
+        if (Touch(a, candidates_[j])) Meet(a, candidates_[j]);
+    } else {
+      for (size_t t = nextTrigger; t < triggers_.size(); ++t)
+        if (Touch(a, candidates_[triggers_[t]])) Meet(a, candidates_[triggers_[t]]);
     }
   }
   for (size_t k = 0; k < contacts_.size(); ++k) {

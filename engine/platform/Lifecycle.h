@@ -34,6 +34,11 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   // when the player closes the window.
   void RequestQuit() { quitAsked_ = true; }
   bool QuitAsked() const { return quitAsked_; }
+  // The game asks to be started again from what it keeps on disk (a save it took in from
+  // elsewhere): the window and the harness drop the running game without its save on quit,
+  // which would write the old game's board over the new save, and start a new one.
+  void RequestRestart() { restartAsked_ = true; }
+  bool RestartAsked() const { return restartAsked_; }
   // The game gives up because it cannot run (its asset catalog is missing): the reason is
   // logged once as an error; the window shows it and closes, the harness ends the run
   // with status 2. Only the first reason counts.
@@ -49,6 +54,7 @@ class Lifecycle : public CurrentInstance<Lifecycle> {
   bool paused_ = false;
   bool quit_ = false;
   bool quitAsked_ = false;
+  bool restartAsked_ = false;
   std::string failure_;
 };
 

@@ -137,7 +137,7 @@ NotificationListRead ReadNotificationList(std::string_view text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // bad syntax, and numbers beyond any double
     r.error = std::string("not JSON: ") + e.what();
     return r;
   }

@@ -13,7 +13,15 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() { TTF_Quit(); }
 
 FontAsset::FontAsset(std::string name, std::shared_ptr<const std::vector<unsigned char>> bytes, int faceIndex)
-    : name_(std::move(name)), bytes_(std::move(bytes)), faceIndex_(faceIndex) {}
+    : name_(std::move(name)),
+      owner_(bytes),
+      data_(bytes ? bytes->data() : nullptr),
+      size_(bytes ? bytes->size() : 0),
+      faceIndex_(faceIndex) {}
+
+FontAsset::FontAsset(std::string name, const unsigned char* data, size_t size, std::shared_ptr<const void> owner,
+                     int faceIndex)
+    : name_(std::move(name)), owner_(std::move(owner)), data_(data), size_(size), faceIndex_(faceIndex) {}
 
 FontAsset::~FontAsset() {
   if (TTF_WasInit())
@@ -21,12 +29,12 @@ FontAsset::~FontAsset() {
 }
 
 void* FontAsset::Face(int pixelSize) {
-  if (invalid_ || !bytes_ || bytes_->empty()) return nullptr;
+  if (invalid_ || !data_ || size_ == 0) return nullptr;
   if (pixelSize < 1) pixelSize = 1;
   auto it = faces_.find(pixelSize);
   if (it != faces_.end()) return it->second;
   if (!TTF_WasInit()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(data_, static_cast<int>(size_));
   TTF_Font* face = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
   if (!face) {
     invalid_ = true;

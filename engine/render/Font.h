@@ -3,6 +3,7 @@
 // are opened on first use. SDL2_ttf never falls back to another font by itself, so a font
 // may name a fallback: text layout draws each character the font lacks with the first
 // font of the fallback chain that has it.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ namespace engine {
 class FontAsset {
  public:
   FontAsset(std::string name, std::shared_ptr<const std::vector<unsigned char>> bytes, int faceIndex = 0);
+  // The font's bytes held elsewhere (a mapped file), kept alive by owner.
+  FontAsset(std::string name, const unsigned char* data, size_t size, std::shared_ptr<const void> owner,
+            int faceIndex = 0);
   ~FontAsset();
   FontAsset(const FontAsset&) = delete;
   FontAsset& operator=(const FontAsset&) = delete;
@@ -40,7 +44,9 @@ class FontAsset {
 
  private:
   std::string name_;
-  std::shared_ptr<const std::vector<unsigned char>> bytes_;
+  std::shared_ptr<const void> owner_;  // what holds the bytes
+  const unsigned char* data_ = nullptr;
+  size_t size_ = 0;
   int faceIndex_;
   std::map<int, void*> faces_;
   bool invalid_ = false;

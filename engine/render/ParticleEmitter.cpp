@@ -28,7 +28,9 @@ void ParticleEmitter::Play() {
   elapsed_ = 0;
   owed_ = 0;
   playing_ = emitting_ = true;
-  for (int i = 0; i < settings.burst; ++i) Spawn(random_);
+  // Thinned, a burst keeps at least one particle: the effect still says where it was.
+  const int burst = settings.burst > 0 ? std::max(1, int(std::ceil(float(settings.burst) * density_))) : 0;
+  for (int i = 0; i < burst; ++i) Spawn(random_);
 }
 
 void ParticleEmitter::Stop() { emitting_ = false; }
@@ -53,7 +55,7 @@ void ParticleEmitter::Advance(float dt, float) {
     if (!settings.loop && elapsed_ >= settings.duration) {
       emitting_ = false;
     } else {
-      owed_ += settings.rate * dt;
+      owed_ += settings.rate * density_ * dt;
       while (owed_ >= 1) {
         Spawn(random_);
         owed_ -= 1;

@@ -44,6 +44,11 @@ class ParticleEmitter : public Renderer, public IAnimated {
   bool drawInWorld = true;
   std::function<void()> onStopped;
 
+  // The share of the particles every emitter gives birth to (1: all; fewer for a player
+  // who asks for calmer effects). Bursts and rates alike; set by the game's settings.
+  static float Density() { return density_; }
+  static void SetDensity(float density) { density_ = density < 0 ? 0 : density > 1 ? 1 : density; }
+
   void Play();
   // Emission stops; the living particles finish their lives.
   void Stop();
@@ -67,6 +72,7 @@ class ParticleEmitter : public Renderer, public IAnimated {
   };
   void Spawn(Random& random);
 
+  static inline float density_ = 1;
   std::vector<Particle> particles_;
   int alive_ = 0;
   bool playing_ = false;

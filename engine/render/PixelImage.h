@@ -18,9 +18,14 @@ struct PixelImage {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-// PNG through SDL_image. Decoding returns false (and fills error) for anything that is
-// not a readable picture.
+// PNG through SDL_image, or the game's own RGBA pictures (RawPixelsFormat.h). Decoding
+// returns false (and fills error) for anything that is not a readable picture.
 bool DecodeImage(const void* data, size_t size, PixelImage& out, std::string& error);
+// The size of a PNG from its first kPngHeaderBytes bytes (signature and IHDR), for a
+// backend that wants no pixels: out gets width and height and no pixels. False (and
+// error) for anything that does not start as a PNG of a sensible size.
+inline constexpr size_t kPngHeaderBytes = 33;
+bool ReadPngSize(const void* data, size_t size, PixelImage& out, std::string& error);
 bool SavePng(const PixelImage& image, const std::string& path, std::string& error);
 
 // Copies any SDL surface (passed as void* so this header stays free of SDL) into RGBA

@@ -1,6 +1,9 @@
 #pragma once
 // What the renderer needs from a graphics backend: textures, textured triangles with
 // vertex colours in screen pixels, a clip rectangle, and reading the frame back.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -19,8 +22,21 @@ class IRenderBackend {
  public:
   virtual ~IRenderBackend() = default;
   virtual std::shared_ptr<Texture> CreateTexture(const PixelImage& image) = 0;
-  // False for the null backend: text is measured but not rasterized.
+  // A texture of that size whose RGBA pixels `write` puts straight into the backend's own
+  // storage, rows `pitch` bytes apart: nothing in between to fill and copy. nullptr when
+  // write returns false (it keeps why) or no texture can be made. This default goes
+  // through a PixelImage.
+  using PixelWriter = std::function<bool(uint8_t* pixels, size_t pitch)>;
+  virtual std::shared_ptr<Texture> CreateTextureFilled(Vec2i size, const PixelWriter& write) {
+    PixelImage image(size.x, size.y);
+    return write(image.rgba.data(), size_t(size.x) * 4) ? CreateTexture(image) : nullptr;
+  }
+  // False for the null backend: text is measured but not rasterized, and pictures are
+  // read for their size alone.
   virtual bool WantsPixels() const = 0;
+  // False for a backend that shows and keeps nothing (the null backend): the render
+  // system then builds no vertices at all and only counts what a frame would draw.
+  virtual bool DrawsFrames() const { return true; }
   virtual Vec2i OutputSize() const = 0;
   virtual void BeginFrame(Color clear) = 0;
   virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -44,6 +60,7 @@ class NullRenderBackend final : public IRenderBackend {
     return std::make_shared<Texture>(image.width, image.height);
   }
   bool WantsPixels() const override { return false; }
+  bool DrawsFrames() const override { return false; }
   Vec2i OutputSize() const override { return size_; }
   void SetOutputSize(Vec2i size) { size_ = size; }
   void BeginFrame(Color) override {}

@@ -1,6 +1,9 @@
 #pragma once
 // What a renderer draws with during one frame: the backend, the world-to-screen mapping
-// and reusable vertex buffers (so drawing allocates nothing once they have grown).
+// and the batch. Pictures of one texture drawn one after another go to the backend as one
+// draw; a picture of another texture, a clip or a layer draws the batch first, so the
+// order on the screen is the order of drawing. The buffers are reused from frame to
+// frame: drawing allocates nothing once they have grown.
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -11,10 +14,12 @@ namespace engine {
 class RenderContext {
  public:
   RenderContext(IRenderBackend& backend, const Texture& white) : backend_(backend), white_(white) {
-    vertices_.reserve(1024);
-    indices_.reserve(1536);
+    batchVertices_.resize(4096);
+    batchIndices_.resize(6144);
   }
 
+  // For what the backend knows (text layout, sizes). Clip and layer changes go through
+  // the context, which draws its batch first.
   IRenderBackend& Backend() { return backend_; }
   const Texture& White() const { return white_; }
   Vec2i screen;
@@ -33,13 +38,39 @@ class RenderContext {
   // screen for every backend to sample right.
   void QuadPieces(const Texture* texture, const Affine2D& m, Vec2 from, Vec2 to, RectF texRect, Color color);
 
-  std::vector<Vertex>& Vertices() { return vertices_; }
-  std::vector<int>& Indices() { return indices_; }
+  // Room in the batch for triangles of one texture: fill vertexCount vertices and
+  // indexCount indices, the indices counting from base.
+  struct Room {
+    Vertex* vertices;
+    int* indices;
+    int base;
+  };
+  Room Append(const Texture* texture, int vertexCount, int indexCount);
+  // Hands the batch to the backend.
+  void FlushBatch();
+  // nullptr: no clipping. Screen pixels.
+  void SetClip(const RectF* rect);
+  void BeginLayer();
+  void EndLayer(float alpha);
+
+  // For code that writes its own triangles: the vectors are empty when handed out, and
+  // Flush draws what was written into them with that texture (after the batch).
+  std::vector<Vertex>& Vertices();
+  std::vector<int>& Indices();
   void Flush(const Texture* texture);
 
  private:
+  // A picture read on first use is read here, at its first draw.
+  const Texture* Drawn(const Texture* t) { return t ? &t->ForDrawing(backend_) : nullptr; }
+
   IRenderBackend& backend_;
   const Texture& white_;
+  // The batch: sized to their capacity, the counts say how much is in use.
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  int vertexCount_ = 0;
+  int indexCount_ = 0;
+  const Texture* batchTexture_ = nullptr;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };

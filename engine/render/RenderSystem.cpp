@@ -54,18 +54,66 @@ void RenderContext::Quad(const Texture* texture, const Vec2 c[4], RectF r, Color
   const float tw = texture ? float(texture->Width()) : 1.0f;
   const float th = texture ? float(texture->Height()) : 1.0f;
   const float u0 = r.x / tw, v0 = r.y / th, u1 = (r.x + r.w) / tw, v1 = (r.y + r.h) / th;
-  const int base = static_cast<int>(vertices_.size());
-  vertices_.push_back({c[0], color, {u0, v1}});
-  vertices_.push_back({c[1], color, {u1, v1}});
-  vertices_.push_back({c[2], color, {u1, v0}});
-  vertices_.push_back({c[3], color, {u0, v0}});
-  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
-  Flush(texture);
+  const Room room = Append(texture, 4, 6);
+  room.vertices[0] = {c[0], color, {u0, v1}};
+  room.vertices[1] = {c[1], color, {u1, v1}};
+  room.vertices[2] = {c[2], color, {u1, v0}};
+  room.vertices[3] = {c[3], color, {u0, v0}};
+  const int b = room.base;
+  int* i = room.indices;
+  i[0] = b, i[1] = b + 1, i[2] = b + 2, i[3] = b, i[4] = b + 2, i[5] = b + 3;
+}
+
+RenderContext::Room RenderContext::Append(const Texture* texture, int vertexCount, int indexCount) {
+  if (indexCount_ > 0 && texture != batchTexture_) FlushBatch();
+  batchTexture_ = texture;
+  // Grows (rarely: a long trail, a big text) and keeps the room for the next frames.
+  if (size_t(vertexCount_ + vertexCount) > batchVertices_.size())
+    batchVertices_.resize(std::max(batchVertices_.size() * 2, size_t(vertexCount_ + vertexCount)));
+  if (size_t(indexCount_ + indexCount) > batchIndices_.size())
+    batchIndices_.resize(std::max(batchIndices_.size() * 2, size_t(indexCount_ + indexCount)));
+  const Room room{batchVertices_.data() + vertexCount_, batchIndices_.data() + indexCount_, vertexCount_};
+  vertexCount_ += vertexCount;
+  indexCount_ += indexCount;
+  return room;
+}
+
+void RenderContext::FlushBatch() {
+  if (indexCount_ > 0)
+    backend_.DrawTriangles(Drawn(batchTexture_), batchVertices_.data(), vertexCount_, batchIndices_.data(),
+                           indexCount_);
+  vertexCount_ = indexCount_ = 0;
+}
+
+void RenderContext::SetClip(const RectF* rect) {
+  FlushBatch();
+  backend_.SetClip(rect);
+}
+
+void RenderContext::BeginLayer() {
+  FlushBatch();
+  backend_.BeginLayer();
+}
+
+void RenderContext::EndLayer(float alpha) {
+  FlushBatch();
+  backend_.EndLayer(alpha);
+}
+
+std::vector<Vertex>& RenderContext::Vertices() {
+  FlushBatch();
+  return vertices_;
+}
+
+std::vector<int>& RenderContext::Indices() {
+  FlushBatch();
+  return indices_;
 }
 
 void RenderContext::Flush(const Texture* texture) {
+  FlushBatch();
   if (indices_.empty()) return;
-  backend_.DrawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+  backend_.DrawTriangles(Drawn(texture), vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size()));
   vertices_.clear();
   indices_.clear();
@@ -169,7 +217,27 @@ Camera* RenderSystem::MainCamera() const {
   return nullptr;
 }
 
+// A backend that shows nothing is handed nothing: no renderer or canvas draws, only the
+// count of what would be drawn is kept.
+void RenderSystem::CountWithoutDrawing() {
+  drawn_ = 0;
+  if (!MainCamera()) return;
+  for (Renderer* r : renderers_.Items())
+    if (r && r->IsActiveAndEnabled() && !ResolveParents(*r).host_) ++drawn_;
+}
+
+// The sorting group and the canvas host are looked up again only when the hierarchy changed.
+Renderer& RenderSystem::ResolveParents(Renderer& r) {
+  if (r.groupVersion_ != SceneObject::HierarchyVersion()) {
+    r.group_ = r.Object().GetComponentInParent<SortingGroup>();
+    r.host_ = r.Object().GetComponentInParent<IRendererHost>();
+    r.groupVersion_ = SceneObject::HierarchyVersion();
+  }
+  return r;
+}
+
 void RenderSystem::Render() {
+  if (!backend_->DrawsFrames()) return CountWithoutDrawing();
   Camera* camera = MainCamera();
   RenderContext& ctx = *context_;
   ctx.screen = screen_;
@@ -181,15 +249,12 @@ void RenderSystem::Render() {
     for (Renderer* r : renderers_.Items()) {
       if (!r || !r->IsActiveAndEnabled()) continue;
       const SceneObject& o = r->Object();
+      if (ResolveParents(*r).host_) continue;  // drawn by its host, inside a canvas
       Item item{r->sortingLayer, r->orderInLayer,
                 o.InstanceId(),  r->sortingLayer,
                 r->orderInLayer, o.Position().z,
                 o.InstanceId(),  r,
                 o.WorldMatrix(), 1};
-      if (r->groupVersion_ != SceneObject::HierarchyVersion()) {
-        r->group_ = o.GetComponentInParent<SortingGroup>();
-        r->groupVersion_ = SceneObject::HierarchyVersion();
-      }
       if (const SortingGroup* g = r->group_; g && g->IsActiveAndEnabled()) {
         item.groupLayer = g->sortingLayer;
         item.groupOrder = g->orderInLayer;
@@ -215,7 +280,8 @@ void RenderSystem::Render() {
   InsertionSort(overlayOrder_,
                 [](const IOverlay* a, const IOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
   for (IOverlay* o : overlayOrder_) o->DrawOverlay(ctx);
-  backend_->SetClip(nullptr);
+  ctx.SetClip(nullptr);
+  ctx.FlushBatch();
   backend_->EndFrame();
 }
 
@@ -231,12 +297,12 @@ void RenderSystem::DrawItems(RenderContext& ctx) {
       i = end;
       continue;
     }
-    if (first.groupAlpha < 1) backend_->BeginLayer();
+    if (first.groupAlpha < 1) ctx.BeginLayer();
     for (; i < end; ++i) {
       ctx.objectToScreen = ctx.worldToScreen * items_[i].world;
       items_[i].renderer->Draw(ctx);
     }
-    if (first.groupAlpha < 1) backend_->EndLayer(first.groupAlpha);
+    if (first.groupAlpha < 1) ctx.EndLayer(first.groupAlpha);
   }
 }
 

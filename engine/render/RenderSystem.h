@@ -50,6 +50,8 @@ class RenderSystem : public CurrentInstance<RenderSystem> {
   };
 
   void DrawItems(RenderContext& ctx);
+  void CountWithoutDrawing();
+  static Renderer& ResolveParents(Renderer& r);
 
   std::unique_ptr<IRenderBackend> backend_;
   std::shared_ptr<Texture> white_;

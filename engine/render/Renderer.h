@@ -8,6 +8,13 @@ namespace engine {
 
 class SortingGroup;
 
+// A component whose object draws the renderers below it itself (a canvas element that
+// shows world objects inside the UI): the world pass leaves those renderers out.
+class IRendererHost {
+ public:
+  virtual ~IRendererHost() = default;
+};
+
 class Renderer : public Component {
  public:
   int sortingLayer = 0;  // SortingLayers::Order of the layer's name
@@ -23,6 +30,7 @@ class Renderer : public Component {
  private:
   friend class RenderSystem;
   const SortingGroup* group_ = nullptr;  // cached: the nearest sorting group above
+  const IRendererHost* host_ = nullptr;  // cached: the nearest host above, if any
   uint64_t groupVersion_ = UINT64_MAX;
 };
 

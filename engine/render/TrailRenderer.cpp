@@ -34,8 +34,9 @@ void TrailRenderer::Advance(float dt, float) {
 
 void TrailRenderer::Draw(RenderContext& ctx) {
   if (count_ < 2) return;
-  auto& v = ctx.Vertices();
-  auto& idx = ctx.Indices();
+  const RenderContext::Room room = ctx.Append(&ctx.White(), count_ * 2, (count_ - 1) * 6);
+  Vertex* v = room.vertices;
+  int* idx = room.indices;
   for (int i = 0; i < count_; ++i) {
     const Point& p = At(i);
     const Vec2 prev = At(i > 0 ? i - 1 : 0).position;
@@ -48,14 +49,13 @@ void TrailRenderer::Draw(RenderContext& ctx) {
     const float half = Lerp(startWidth, endWidth, t) * 0.5f;
     const Vec2 normal{-dir.y * half, dir.x * half};
     const Color c = Lerp(startColor, endColor, t);
-    v.push_back({ctx.worldToScreen.Apply(p.position + normal), c, {0.5f, 0.5f}});
-    v.push_back({ctx.worldToScreen.Apply(p.position - normal), c, {0.5f, 0.5f}});
+    *v++ = {ctx.worldToScreen.Apply(p.position + normal), c, {0.5f, 0.5f}};
+    *v++ = {ctx.worldToScreen.Apply(p.position - normal), c, {0.5f, 0.5f}};
     if (i > 0) {
-      const int b = (i - 1) * 2;
-      for (int k : {b, b + 1, b + 2, b + 1, b + 3, b + 2}) idx.push_back(k);
+      const int b = room.base + (i - 1) * 2;
+      for (int k : {b, b + 1, b + 2, b + 1, b + 3, b + 2}) *idx++ = k;
     }
   }
-  ctx.Flush(&ctx.White());
 }
 
 }  // namespace engine

@@ -130,6 +130,7 @@ SceneObject* SceneObject::CreateChild(std::string name) {
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
   SceneObject* raw = child.get();
   raw->parent_ = this;
+  raw->TransformChanged();
   children_.push_back(std::move(child));
   raw->SetSceneRecursive(scene_);
   raw->Propagate();
@@ -166,6 +167,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     localRotation_ = local.RotationDegrees();
     localScale_ = {s.x, s.y, localScale_.z};
   }
+  TransformChanged();
   SetSceneRecursive(targetScene);
   Propagate();
 }
@@ -206,26 +208,32 @@ Affine2D SceneObject::LocalMatrix() const {
   return Affine2D::Trs(localPosition_.XY(), localRotation_, {localScale_.x, localScale_.y});
 }
 
-Affine2D SceneObject::WorldMatrix() const {
-  Affine2D m = LocalMatrix();
-  for (const SceneObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+void SceneObject::MarkWorldDirty() {
+  worldDirty_ = true;
+  for (auto& child : children_)
+    if (!child->worldDirty_) child->MarkWorldDirty();
 }
 
-Vec3 SceneObject::Position() const {
-  float z = localPosition_.z;
-  for (const SceneObject* p = parent_; p; p = p->parent_) z += p->localPosition_.z;
-  const Affine2D m = WorldMatrix();
-  return {m.tx, m.ty, z};
+// A parent is brought up to date before its child, so a clean object always has clean
+// parents and a marked one only marked children.
+void SceneObject::UpdateWorld() const {
+  world_ = LocalMatrix();
+  worldZ_ = localPosition_.z;
+  if (parent_) {
+    if (parent_->worldDirty_) parent_->UpdateWorld();
+    world_ = parent_->world_ * world_;
+    worldZ_ += parent_->worldZ_;
+  }
+  worldDirty_ = false;
 }
 
 void SceneObject::SetPosition(Vec3 world) {
   if (!parent_) {
-    localPosition_ = world;
+    SetLocalPosition(world);
     return;
   }
   const Vec2 local = parent_->WorldMatrix().Inverse().Apply(world.XY());
-  localPosition_ = {local.x, local.y, world.z - parent_->Position().z};
+  SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
 }
 
 float SceneObject::Rotation() const {
@@ -235,7 +243,7 @@ float SceneObject::Rotation() const {
 }
 
 void SceneObject::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
+  SetLocalRotation(worldDegrees - (parent_ ? parent_->Rotation() : 0.0f));
 }
 
 Vec2 SceneObject::LossyScale() const {
@@ -257,7 +265,7 @@ void SceneObject::RotateAround(Vec3 worldPoint, float degrees) {
   const Vec3 p = Position();
   const Vec2 offset = Affine2D::Rotation(degrees).ApplyVector((p - worldPoint).XY());
   SetPosition({worldPoint.x + offset.x, worldPoint.y + offset.y, p.z});
-  localRotation_ += degrees;
+  SetLocalRotation(localRotation_ + degrees);
 }
 
 void SceneObject::DestroyHooks() {
@@ -286,6 +294,7 @@ SceneObject* Scene::CreateRoot(std::string name) { return AddRoot(std::make_uniq
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> object) {
   SceneObject* raw = object.get();
   raw->parent_ = nullptr;
+  raw->TransformChanged();
   roots_.push_back(std::move(object));
   raw->SetSceneRecursive(this);
   raw->Propagate();

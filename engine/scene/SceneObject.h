@@ -63,16 +63,34 @@ class SceneObject {
   void SetAsLastSibling();
   bool IsChildOf(const SceneObject& ancestor) const;
 
-  // Transform. Rotation is degrees about z, counterclockwise.
+  // Transform. Rotation is degrees about z, counterclockwise. The world matrix and depth
+  // are kept until the object or one of its parents changes: a change marks the object
+  // and everything below it, and the next read composes the parent's kept matrix with
+  // the object's own.
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    TransformChanged();
+  }
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    TransformChanged();
+  }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    TransformChanged();
+  }
   Affine2D LocalMatrix() const;
-  Affine2D WorldMatrix() const;
-  Vec3 Position() const;
+  Affine2D WorldMatrix() const {
+    if (worldDirty_) UpdateWorld();
+    return world_;
+  }
+  Vec3 Position() const {
+    if (worldDirty_) UpdateWorld();
+    return {world_.tx, world_.ty, worldZ_};
+  }
   void SetPosition(Vec3 world);
   float Rotation() const;
   void SetRotation(float worldDegrees);
@@ -131,6 +149,13 @@ class SceneObject {
   friend class Scene;
   friend class SceneManager;
   void Attach(std::unique_ptr<Component> c);
+  // Marks the kept world transform of this object and of everything below it as stale.
+  // An object already marked has its whole subtree marked: the walk stops there.
+  void TransformChanged() {
+    if (!worldDirty_) MarkWorldDirty();
+  }
+  void MarkWorldDirty();
+  void UpdateWorld() const;
   void Propagate();
   void SetSceneRecursive(Scene* scene);
   void DestroyHooks();
@@ -148,6 +173,9 @@ class SceneObject {
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable Affine2D world_;
+  mutable float worldZ_ = 0;
+  mutable bool worldDirty_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
   static inline uint64_t hierarchyVersion_ = 0;

@@ -9,6 +9,7 @@
 // - A routine that is cancelled is not resumed again; its frames are destroyed by the
 //   scheduler at the next safe point.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -32,6 +33,12 @@ class PromiseBase {
   bool failed = false;
   bool detached = false;   // nobody owns the frame: it destroys itself when it ends
   bool tolerated = false;  // awaited through Try: a failure resumes the awaiter instead
+
+  // Every coroutine frame of the engine comes from CoroutineFrames: one of the same size
+  // freed before is taken again, so a coroutine that runs again and again (a lap's pay,
+  // the money's count-up, a table look-up) takes no heap memory after its first time.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   const PromiseBase& Root() const;
   bool IsCancelled() const;

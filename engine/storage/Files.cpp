@@ -1,13 +1,12 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -68,12 +67,41 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
   return true;
 }
 
+FileRead ReadFile(const std::filesystem::path& path) {
+  FileRead out;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    out.exists = errno != ENOENT && errno != ENOTDIR;
+    if (out.exists) out.error = "cannot open '" + path.string() + "': " + std::strerror(errno);
+    return out;
+  }
+  out.exists = true;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    out.error = "'" + path.string() + "' is a folder";
+    return out;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.error = "cannot read '" + path.string() + "': " + std::strerror(errno);
+      out.text.clear();
+      break;
+    }
+    if (n == 0) break;
+    out.text.append(buffer, size_t(n));
+  }
+  ::close(fd);
+  return out;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+  FileRead read = ReadFile(path);
+  if (!read.exists || !read.error.empty()) return std::nullopt;
+  return std::move(read.text);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -77,7 +78,7 @@ void Canvas::DrawOverlay(RenderContext& ctx) {
   for (size_t i = 0; i < o.ComponentCount(); ++i)
     if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i)); g && g->IsActiveAndEnabled()) g->DrawUi(ctx, m, rect);
   DrawChildren(ctx, o, m, rect, nullptr);
-  ctx.Backend().SetClip(nullptr);
+  ctx.SetClip(nullptr);
 }
 
 void Canvas::DrawChildren(RenderContext& ctx, SceneObject& o, const Affine2D& toScreen, const RectF& rect,
@@ -89,17 +90,22 @@ void Canvas::DrawChildren(RenderContext& ctx, SceneObject& o, const Affine2D& to
     if (!rt) continue;
     const RectF r = rt->LocalRect(rect);
     const Affine2D m = toScreen * rt->LocalMatrix(rect);
+    const CanvasGroup* group = child.GetComponent<CanvasGroup>();
+    const bool layered = group && group->IsActiveAndEnabled() && group->alpha < 1;
+    if (layered && group->alpha <= 0) continue;
+    if (layered) ctx.BeginLayer();
     for (size_t k = 0; k < child.ComponentCount(); ++k)
       if (auto* g = dynamic_cast<Graphic*>(child.ComponentAt(k)); g && g->IsActiveAndEnabled()) g->DrawUi(ctx, m, r);
     if (Clipper(child)) {
       const RectF own = ScreenBounds(m, r);
       const RectF inner = clip ? Intersect(*clip, own) : own;
-      ctx.Backend().SetClip(&inner);
+      ctx.SetClip(&inner);
       DrawChildren(ctx, child, m, r, &inner);
-      ctx.Backend().SetClip(clip);
+      ctx.SetClip(clip);
     } else {
       DrawChildren(ctx, child, m, r, clip);
     }
+    if (layered) ctx.EndLayer(group->alpha);
   }
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 const TextLayout& Label::Layout(IRenderBackend& backend, float width) {
   TextStyle s = style;
   s.maxWidth = wrap ? width : 0;
-  if (bestFit && fitValid_) s.size = fitSize_;
+  s.size = Fits() && fitValid_ ? fitSize_ : ScaledSize();
   // The label's colour is the base of untagged text; its alpha is applied when drawing,
   // so a fade does not lay the text out again.
   s.color = {color.r, color.g, color.b, 1};
@@ -19,10 +19,17 @@ const TextLayout& Label::Layout(IRenderBackend& backend, float width) {
 }
 
 float Label::FittedSize(IRenderBackend& backend, Vec2 rect) {
-  if (!bestFit) return style.size;
-  if (fitValid_ && fitText_ == text && fitStyle_ == style && fitRect_ == rect) return fitSize_;
-  const float floor = style.size * 0.5f;
-  fitSize_ = style.size;
+  if (!Fits()) {
+    fitValid_ = false;
+    return style.size;
+  }
+  // The scaled size is part of the style the fit was searched for.
+  TextStyle scaled = style;
+  scaled.size = ScaledSize();
+  if (fitValid_ && fitText_ == text && fitStyle_ == scaled && fitRect_ == rect) return fitSize_;
+  // A label without bestFit only gives back what the larger text added.
+  const float floor = bestFit ? scaled.size * 0.5f : style.size;
+  fitSize_ = scaled.size;
   fitValid_ = true;
   // Shrinks by steps of 6 %: a few layouts, once per new text or rectangle.
   for (;;) {
@@ -31,7 +38,7 @@ float Label::FittedSize(IRenderBackend& backend, Vec2 rect) {
     fitSize_ = std::max(floor, fitSize_ * 0.94f);
   }
   fitText_ = text;
-  fitStyle_ = style;
+  fitStyle_ = scaled;
   fitRect_ = rect;
   return fitSize_;
 }

@@ -18,6 +18,12 @@ class Label : public Graphic {
   bool wrap = true;
   bool bestFit = false;
 
+  // Every label's text size is multiplied by this (a player's larger text). A label that
+  // would no longer fit its rectangle so is drawn smaller again, down to its own size, so
+  // a layout that fits at 1 still fits.
+  static float TextScale() { return textScale_; }
+  static void SetTextScale(float scale) { textScale_ = scale; }
+
   void DrawUi(RenderContext& ctx, const Affine2D& toScreen, const RectF& rect) override;
   // Lays the text out for the current rectangle without drawing (for measuring).
   const TextLayout& Layout(IRenderBackend& backend, float width);
@@ -25,6 +31,11 @@ class Label : public Graphic {
   float FittedSize(IRenderBackend& backend, Vec2 rect);
 
  private:
+  static inline float textScale_ = 1;
+  // The style's size under the text scale.
+  float ScaledSize() const { return style.size * textScale_; }
+  // Whether the size may shrink: always with bestFit, and under a larger text scale.
+  bool Fits() const { return bestFit || textScale_ > 1; }
   TextLayout layout_;
   // What the fitted size was found for: it is searched again only when one changes.
   std::string fitText_;

@@ -72,6 +72,29 @@ void ScrollList::OnDrag(PointerEventData& e) {
 
 void ScrollList::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollList::BringIntoView(const RectTransform& child) {
+  const RectTransform* view = Object().GetComponent<RectTransform>();
+  if (!content || !view) return;
+  const Vec2 off = view->ScreenToLocal(child.ScreenCenter()) - view->ScreenToLocal(view->ScreenCenter());
+  const Vec2 range = ScrollRange();
+  velocity_ = {};
+  Vec2 p = content->anchoredPosition;
+  if (vertical) p.y = std::clamp(p.y - off.y, 0.0f, range.y);
+  if (horizontal) p.x = std::clamp(p.x - off.x, -range.x, 0.0f);
+  content->anchoredPosition = p;
+}
+
+void ScrollList::OnScroll(PointerEventData& e) {
+  if (dragging_ || !content) return;
+  const Vec2 range = ScrollRange();
+  velocity_ = {};
+  Vec2 p = content->anchoredPosition;
+  // The wheel turned up shows what lies above: the content moves down.
+  if (vertical) p.y = std::clamp(p.y - e.scrollDelta.y * wheelStep, 0.0f, range.y);
+  if (horizontal) p.x = std::clamp(p.x + e.scrollDelta.x * wheelStep, -range.x, 0.0f);
+  content->anchoredPosition = p;
+}
+
 void ScrollList::Advance(float, float dt) {
   if (!content || dt <= 0) return;
   Vec2 p = content->anchoredPosition;

@@ -14,6 +14,7 @@ class ScrollList : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
+                   public IScrollHandler,
                    public IAnimated {
  public:
   RectTransform* content = nullptr;
@@ -23,10 +24,13 @@ class ScrollList : public Component,
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   float elasticity = 0.1f;          // spring-back time
+  float wheelStep = 150;            // content units a wheel notch moves
 
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  // The wheel moves the content by notches, within its ends (not while a finger drags).
+  void OnScroll(PointerEventData& e) override;
   void Advance(float deltaTime, float unscaledDeltaTime) override;
 
   bool IsDragging() const { return dragging_; }
@@ -35,6 +39,9 @@ class ScrollList : public Component,
   // 1 at the top (or left), 0 at the bottom (or right).
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float value);
+  // Moves the content (within its ends) so that the middle of child, a rectangle inside
+  // it, is as near the middle of the list as it goes: a row the list had scrolled away.
+  void BringIntoView(const RectTransform& child);
 
  protected:
   void OnEnable() override;

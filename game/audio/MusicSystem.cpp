@@ -24,6 +24,24 @@ void MusicSystem::Start() {
   BGM->SetMute(SettingsSystem::IsMuteBGM());
   const bool mute = SettingsSystem::IsMuteSound();
   for (auto* c : {Sound.get(), SoundLoop.get(), RandomSound.get(), OpenBoxSound.get()}) c->SetMute(mute);
+  ApplyVolumes();
+}
+
+void MusicSystem::ApplyVolumes() {
+  EnsureChannels();
+  BGM->SetGain(float(SettingsSystem::MusicVolume()) / float(SettingsSystem::kFullVolume));
+  const float effects = float(SettingsSystem::SoundVolume()) / float(SettingsSystem::kFullVolume);
+  for (auto* c : {Sound.get(), SoundLoop.get(), RandomSound.get(), OpenBoxSound.get()}) c->SetGain(effects);
+}
+
+void MusicSystem::SetMusicVolume(int percent) {
+  SettingsSystem::SetMusicVolume(percent);
+  ApplyVolumes();
+}
+
+void MusicSystem::SetSoundVolume(int percent) {
+  SettingsSystem::SetSoundVolume(percent);
+  ApplyVolumes();
 }
 
 void MusicSystem::EnsureChannels() {
@@ -35,8 +53,11 @@ void MusicSystem::EnsureChannels() {
 
 // The preload has read every clip of the sound and music bundles.
 std::shared_ptr<engine::AudioClip> MusicSystem::Clip(eBundle bundle, const std::string& name) {
-  if (auto clip = ResourceStation::Instance().Cached<engine::AudioClip>(ResourceStation::Key(bundle, name), false))
-    return clip;
+  // A coin's sound is looked up at every lap: its key (as ResourceStation::Key writes it)
+  // is written into memory kept from call to call.
+  static std::string key;
+  key.assign(BundleName(bundle)).append("_").append(name);
+  if (auto clip = ResourceStation::Instance().Cached<engine::AudioClip>(key, false)) return clip;
   if (std::find(missing_.begin(), missing_.end(), name) == missing_.end()) {
     missing_.push_back(name);
     engine::Log::Error("missing sound '" + name + "'");

@@ -40,6 +40,10 @@ class MusicSystem : public SingletonMono<MusicSystem> {
 
   void SetBGMMute(bool mute);
   void SetSoundMute(bool mute);
+  // The players' volume sliders (percent), stored and applied over the game's own levels.
+  void SetMusicVolume(int percent);
+  void SetSoundVolume(int percent);
+  void ApplyVolumes();
   void SetVolumeDown(bool isDown);
   void SetBGMVolumeDown(bool isDown);
   void SetRandomVolumeDown(bool isDown);

@@ -11,6 +11,7 @@
 #include "game/board/Place.h"
 #include "game/core/Common.h"
 #include "game/core/UpdateSystem.h"
+#include "game/economy/SpeedUpSystem.h"
 #include "game/resources/AtlasStation.h"
 #include "game/resources/ClipLibrary.h"
 #include "game/resources/PoolSystem.h"
@@ -50,12 +51,26 @@ void RecordOwned(const std::string& id) {
 
 }  // namespace
 
-void Bird::Awake() { BirdStateContext = std::make_unique<game::BirdStateContext>(this); }
+// Made once by the pool: it hears the speed-up from then on, also while pooled.
+void Bird::Awake() {
+  BirdStateContext = std::make_unique<game::BirdStateContext>(this);
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->RegisterCD(this);
+}
+
+void Bird::OnCD(bool isCD, const std::type_info& type) {
+  if (type == typeid(SpeedUpSystem) && HasAnimate()) SetAnimationSpeed(isCD);
+}
+
+void Bird::SetAnimationSpeed(bool speedUp) {
+  if (auto* clip = animate ? animate->Object().GetComponent<engine::Animator>() : nullptr)
+    clip->speed = speedUp ? 2 : 1;
+}
 
 // What the current state started (a flight home, a fuse, the held look) stops with the
 // bird, while the scene around it still stands.
 void Bird::OnDestroy() {
   if (BirdStateContext) BirdStateContext->End();
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->UnRegisterCD(this);
 }
 
 void Bird::JoinUpdates() { updateEntry_ = UpdateSystem::Instance()->Register(this); }
@@ -134,6 +149,8 @@ void Bird::LoadLook(const std::string& id) {
   // Each bird at its own moment of the idle clip, so that the board does not blink as one.
   if (auto* clip = animate->Object().GetComponent<engine::Animator>(); clip && clip->controller)
     clip->Play("Idle", engine::Engine::Current()->random.Range(0.0f, 1.0f));
+  const SpeedUpSystem* speedUp = GameSystem::SpeedUp();
+  SetAnimationSpeed(speedUp && speedUp->IsRunning());
 }
 
 bool Bird::HasAnimate() const { return animate && animate->Object().ActiveSelf(); }

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "game/birds/BirdStateContext.h"
 #include "game/birds/eBirdState.h"
+#include "game/core/ICoolDownObserver.h"
 #include "game/core/IState.h"
 #include "game/core/UpdateSystem.h"
 #include "game/core/iUpdate.h"
@@ -34,7 +35,8 @@ class Bird : public engine::Component,
              public engine::IPointerUpHandler,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
-             public engine::IEndDragHandler {
+             public engine::IEndDragHandler,
+             public ICoolDownObserver {
  public:
   // The parts of the template.
   engine::SceneObject* visual = nullptr;         // follows the finger; back to (0,0,0) on landing
@@ -86,6 +88,8 @@ class Bird : public engine::Component,
   void OnDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;
+  // The speed-up plays the look's animation at twice its speed.
+  void OnCD(bool isCD, const std::type_info& type) override;
 
  protected:
   void Awake() override;
@@ -93,6 +97,7 @@ class Bird : public engine::Component,
 
  private:
   void LoadLook(const std::string& id);
+  void SetAnimationSpeed(bool speedUp);
   void JoinUpdates();
   UpdateRegistration updateEntry_;  // from the data being set until the bird leaves the board
 };

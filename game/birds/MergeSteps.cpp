@@ -12,6 +12,7 @@
 #include "game/economy/ValueSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/track/BirdFly.h"
@@ -19,16 +20,15 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/IMainHud.h"
 #include "game/ui/ParticleTemplates.h"
+#include "game/ui/UIStation.h"
 
 namespace game {
 
 void MergeSteps::CheckNewBird(const std::string& nextID) {
   PlayerDataSystem& players = PlayerDataSystem::Instance();
   if (!players.HaveBird(nextID)) {
-    // The popup queue arrives with the popups; until then the request is written down and
-    // the popup counts as closed half a second later, which lets the tutorial go on.
-    engine::Log::Info("popup NewBird requested for " + nextID);
-    Common::TimerDetached(0.5f, [] { TutorialSystem::Instance().CloseNewBirdCheck(); });
+    // The popup tells the tutorial when it closes, which lets the guided tips go on.
+    UIStation::Queue(eUI::NewBird, {nextID});
     players.AddBirdHave(nextID);
     players.SetMaxBird(nextID);
     if (const BirdTable* birds = ResourceStation::Instance().LoadedTable<BirdTable>())
@@ -91,8 +91,11 @@ engine::Async<void> MergeSteps::RunMerge(engine::Ref<Bird> ref, std::string next
   tweens.LocalMove(RightCopy(*bird), {1, 0, 0}, f);
   co_await engine::WaitSeconds{f};
   if (!(bird = ref.Get())) co_return;
-  tweens.Shake(LeftCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
-  tweens.Shake(RightCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  // Under reduced motion the copies only wait there, as long as they would have shaken.
+  if (!SettingsSystem::IsReducedMotion()) {
+    tweens.Shake(LeftCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+    tweens.Shake(RightCopy(*bird), f, {0.25f, 0.25f, 0.25f}, 100, 90, true);
+  }
   co_await engine::WaitSeconds{f};
   if (!(bird = ref.Get())) co_return;
   tweens.LocalMove(LeftCopy(*bird), {0, 0, 0}, f);

@@ -4,6 +4,7 @@
 #include "game/board/Place.h"
 #include "game/board/PlaceGroup.h"
 #include "game/core/Common.h"
+#include "game/save/PlayerDataSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
@@ -25,10 +26,12 @@ const char* BirdClonerStateName(eBirdClonerState state) {
 void BirdCloner::Init() {
   BirdClonerStateContext = std::make_unique<game::BirdClonerStateContext>(this);
   SetState(TutorialSystem::Instance().HadTip(DragToTrack2) ? eBirdClonerState::Wait : eBirdClonerState::Tutorial);
+  waitingBoxes_ = engine::Engine::Current()->scheduler.Start(WatchWaitingBoxes(engine::Ref(*this)));
 }
 
 void BirdCloner::OnDestroy() {
   // The waiting sequences end with the spawner.
+  waitingBoxes_.Reset();
   if (BirdClonerStateContext) BirdClonerStateContext->End();
 }
 
@@ -50,8 +53,45 @@ Place* BirdCloner::RandomEmptyPlace() const {
   return list[size_t(index)];
 }
 
-void BirdCloner::CloneBox(eBoxType boxType, const std::string& id) {
-  if (Place* p = RandomEmptyPlace()) (void)p->CloneBox(boxType, id, true);
+void BirdCloner::CloneBox(eBoxType boxType, const std::string& id, bool doSave) {
+  if (Place* p = RandomEmptyPlace()) (void)p->CloneBox(boxType, id, doSave);
+}
+
+bool BirdCloner::CloneBoxOrKeep(eBoxType boxType, const std::string& id) {
+  if (Place* p = RandomEmptyPlace()) {
+    (void)p->CloneBox(boxType, id, true);
+    return true;
+  }
+  PlayerDataSystem::Instance().AddWaitingBox({boxType, id});
+  return false;
+}
+
+void BirdCloner::DropWaitingBoxes() {
+  const PlaceGroup* board = GameSystem::Board();
+  if (!board || board->IsBuilding()) return;
+  PlayerDataSystem& players = PlayerDataSystem::Instance();
+  bool dropped = false;
+  while (!players.WaitingBoxes().empty()) {
+    Place* p = RandomEmptyPlace();
+    if (!p) break;
+    const std::optional<WaitingBox> box = players.TakeWaitingBox();
+    (void)p->CloneBox(box->BoxType, box->BirdID, false);
+    dropped = true;
+  }
+  if (dropped) players.Save();
+}
+
+// Cheap while nothing waits: one look at the save's record. ListEmptyPlace (which
+// allocates) runs only with a box waiting and a place free.
+engine::Async<void> BirdCloner::WatchWaitingBoxes(engine::Ref<BirdCloner> self) {
+  for (;;) {
+    BirdCloner* cloner = self.Get();
+    if (!cloner) co_return;
+    const SceneData* scene = PlayerDataSystem::Instance().FindScene();
+    const PlaceGroup* board = GameSystem::Board();
+    if (scene && !scene->WaitingBoxes.empty() && board && !board->IsFull()) cloner->DropWaitingBoxes();
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Async<std::string> BirdCloner::BuyLvMinBird() {

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
+#include "engine/sched/ScopedRoutine.h"
 #include "game/board/BirdClonerStateContext.h"
 #include "game/board/states/IBirdClonerState.h"
+#include "game/economy/IBoxCloner.h"
 #include "game/save/PlayerData.h"
 
 namespace game {
@@ -17,7 +20,7 @@ namespace game {
 class Bird;
 class Place;
 
-class BirdCloner : public engine::Component, public IStateObject {
+class BirdCloner : public engine::Component, public IStateObject, public IBoxCloner {
  public:
   bool IsStopRunTime = false;
   std::unique_ptr<game::BirdClonerStateContext> BirdClonerStateContext;
@@ -27,7 +30,13 @@ class BirdCloner : public engine::Component, public IStateObject {
   eBirdClonerState StateNow() const;
 
   Place* RandomEmptyPlace() const;
-  void CloneBox(eBoxType boxType, const std::string& id);
+  // A box the player has earned (a free bird after a video): onto a random empty place,
+  // or, with none, kept in the save to drop onto the first place that frees. False when it
+  // waits.
+  bool CloneBoxOrKeep(eBoxType boxType, const std::string& id);
+  // Waiting boxes onto the empty places there are, oldest first; saves when one dropped.
+  void DropWaitingBoxes();
+  void CloneBox(eBoxType boxType, const std::string& id, bool doSave) override;
   // The buy button's bird onto a random empty place; yields its ID, empty when the board
   // is full. Saves nothing (the buy does).
   engine::Async<std::string> BuyLvMinBird();
@@ -40,6 +49,11 @@ class BirdCloner : public engine::Component, public IStateObject {
 
  protected:
   void OnDestroy() override;
+
+ private:
+  // Looks each frame whether a box waits and a place is free.
+  static engine::Async<void> WatchWaitingBoxes(engine::Ref<BirdCloner> self);
+  engine::ScopedRoutine waitingBoxes_;
 };
 
 }  // namespace game

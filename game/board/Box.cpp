@@ -7,8 +7,13 @@
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/Place.h"
+#include "game/economy/SpeedUpSystem.h"
+#include "game/economy/ValueSystem.h"
 #include "game/resources/ClipLibrary.h"
 #include "game/resources/PoolSystem.h"
+#include "game/resources/ResourceStation.h"
+#include "game/scene/GameSystem.h"
+#include "game/tables/BirdTable.h"
 #include "game/ui/GamePictures.h"
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/StandInArt.h"
@@ -51,6 +56,22 @@ void Box::SetAnimate() {
   animate->Object().SetLocalPosition({0, 0, 0});
   animate->Object().SetLocalScale({1, 1, 1});
   animate->Object().SetActive(true);
+  const SpeedUpSystem* speedUp = GameSystem::SpeedUp();
+  SetAnimationSpeed(speedUp && speedUp->IsRunning());
+}
+
+void Box::Awake() {
+  BoxStateContext = std::make_unique<game::BoxStateContext>(this);
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->RegisterCD(this);
+}
+
+void Box::OnCD(bool isCD, const std::type_info& type) {
+  if (type == typeid(SpeedUpSystem) && animate && animate->Object().ActiveSelf()) SetAnimationSpeed(isCD);
+}
+
+void Box::SetAnimationSpeed(bool speedUp) {
+  if (auto* clip = animate ? animate->Object().GetComponent<engine::Animator>() : nullptr)
+    clip->speed = speedUp ? 2 : 1;
 }
 
 void Box::ResetlocalPosition() { boxTransform->SetLocalPosition({0, 0, 0}); }
@@ -63,6 +84,8 @@ Bird* Box::Open() {
   MusicSystem::Instance()->PlayOpenBoxSound();
   PlayParticle("ParticleSmoke", boxTransform->Position());
   place->SetBox(nullptr);
+  if (const ShopTable* shop = ResourceStation::Instance().LoadedTable<ShopTable>())
+    ValueSystem::Instance().Income().Add(eIncome::Box, shop->Cost(BirdID));
   (void)place->CloneBird(BirdID, false, true);
   Bird* bird = place->Bird;
   Place = nullptr;
@@ -86,6 +109,7 @@ void Box::MoveOutGame() {
 
 void Box::OnDestroy() {
   if (BoxStateContext) BoxStateContext->End();
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->UnRegisterCD(this);
 }
 
 std::unique_ptr<engine::SceneObject> BuildBoxTemplate() {

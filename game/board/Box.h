@@ -7,6 +7,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/Component.h"
 #include "game/board/BoxStateContext.h"
+#include "game/core/ICoolDownObserver.h"
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 
@@ -18,7 +19,10 @@ namespace game {
 
 class Place;
 
-class Box : public engine::Component, public IStateObject, public engine::IPointerDownHandler {
+class Box : public engine::Component,
+            public IStateObject,
+            public engine::IPointerDownHandler,
+            public ICoolDownObserver {
  public:
   eBoxType BoxType = eBoxType::None;
   std::string BirdID;
@@ -40,13 +44,17 @@ class Box : public engine::Component, public IStateObject, public engine::IPoint
   void MoveOutGame();
 
   void OnPointerDown(engine::PointerEventData& e) override { BoxStateContext->OnPointerDown(e); }
+  // The speed-up plays the look's animation at twice its speed.
+  void OnCD(bool isCD, const std::type_info& type) override;
 
  protected:
-  void Awake() override { BoxStateContext = std::make_unique<game::BoxStateContext>(this); }
+  // Made once by the pool: it hears the speed-up from then on, also while pooled.
+  void Awake() override;
   void OnDestroy() override;
 
  private:
   void SetAnimate();
+  void SetAnimationSpeed(bool speedUp);
   // Opens the box; yields the bird that came out (nullptr when none did).
   class Bird* Open();
 };

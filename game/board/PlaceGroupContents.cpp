@@ -2,6 +2,7 @@
 // highlights, and the questions the tutorial asks about the board.
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
@@ -24,11 +25,15 @@ const BirdTable* Birds() { return ResourceStation::Instance().LoadedTable<BirdTa
 }  // namespace
 
 // A record naming a bird the table does not know leaves its place empty (one error line);
-// the other places are restored as saved.
+// the other places are restored as saved. Runners beyond the track's run places stand on
+// their places (one error line for all of them).
 void PlaceGroup::RecoverPlaceState() {
   PlayerDataSystem& players = PlayerDataSystem::Instance();
   const BirdTable* birds = Birds();
   const bool tutorialOver = TutorialSystem::Instance().HadTip(DragToTrack2);
+  const BirdFlyGroup* track = GameSystem::Track();
+  int runPlacesLeft = track ? track->canRunPlaceCount : 0;
+  std::string standing;
   for (size_t i = 0; i < Places.size(); ++i) {
     Place* place = Places[i];
     place->Object().SetName(std::to_string(i));
@@ -41,12 +46,22 @@ void PlaceGroup::RecoverPlaceState() {
         engine::Log::Error("place " + std::to_string(i) + " names the unknown bird '" + id + "'; it stays empty");
         continue;
       }
+      bool isRun = record.IsRun;
+      if (isRun && runPlacesLeft-- <= 0) {
+        isRun = false;
+        standing += (standing.empty() ? "" : ", ") + std::to_string(i);
+      }
       if (tutorialOver)
-        (void)place->CloneBird(id, record.IsRun, false);
+        (void)place->CloneBird(id, isRun, false);
       else
-        (void)place->TutorialCloneBird(id, record.IsRun, false);
+        (void)place->TutorialCloneBird(id, isRun, false);
     }
   }
+  if (!standing.empty())
+    engine::Log::Error(
+        engine::Format("PlayerData.SceneDatas.{0}.PlaceState.IsRun: more runners than the track's {1} "
+                       "run places; the birds of places {2} stand on their places",
+                       GameSystem::NowStage(), track ? track->canRunPlaceCount : 0, standing));
 }
 
 void PlaceGroup::SetAllPlaces() {

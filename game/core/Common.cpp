@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/RichText.h"
+#include "game/core/NumberNotation.h"
 
 namespace game {
 
@@ -42,6 +43,18 @@ std::string Common::LetterCode(int n) {
   return code;
 }
 
+namespace {
+
+// "1.234e16": the first four digits, cut rather than rounded as the short form cuts them,
+// and the power of ten. Amounts below 10000 read as they are in either form.
+std::string ScientificString(const char (&s)[4], size_t length) {
+  char out[32];
+  const int n = std::snprintf(out, sizeof out, "%c.%c%c%ce%zu", s[0], s[1], s[2], s[3], length - 1);
+  return std::string(out, size_t(n));
+}
+
+}  // namespace
+
 std::string Common::BigNumberString(const BigFloat& value) {
   // Only the length of the text and its first four characters count: they are read into
   // a small buffer, so that no amount needs a string of its full length.
@@ -56,6 +69,8 @@ std::string Common::BigNumberString(const BigFloat& value) {
     out[n++] = '0';
   } else if (length < 5) {
     put(0, length);
+  } else if (NumberNotation::Now() == eNotation::Scientific) {
+    return ScientificString(s, length);
   } else {
     const size_t whole = length % 3 == 0 ? 3 : length % 3;  // digits before the point
     put(0, whole);

@@ -54,10 +54,35 @@ void ValueSystem::Init() {
   showMoney = money;
   NotifyShowMoney();
   SetMoneyPer(BigFloat(0));
-  SetLevel(players.GetLevel());
-  SetExp(players.GetExp());
+  SetLevel(LevelInRange(players.GetLevel()));
+  SetExp(ExpInRange(players.GetExp()));
   showExp = float(exp);
   NotifyShowExp();
+}
+
+// The save can say only so much about the level: the experience table knows the last one.
+int ValueSystem::LevelInRange(int saved) {
+  const ExpTable* table = ResourceStation::Instance().LoadedTable<ExpTable>();
+  const int last = table ? table->LastLevel() : 0;
+  if (last < 1 || (saved >= 1 && saved <= last)) return saved;
+  const int kept = std::clamp(saved, 1, last);
+  engine::Log::Error(
+      engine::Format("PlayerData.SceneDatas.{0}.Level: {1} is past the experience table's last level; "
+                     "it is read as {2}",
+                     GameSystem::NowStage(), saved, kept));
+  return kept;
+}
+
+// At most what the level needs: a level-up is the next gain's to make.
+int ValueSystem::ExpInRange(int saved) const {
+  const ExpTable* table = ResourceStation::Instance().LoadedTable<ExpTable>();
+  const int need = table ? table->Exp(std::to_string(level)) : 0;
+  if (!table || table->LastLevel() < 1 || (saved >= 0 && saved <= need)) return saved;
+  const int kept = std::clamp(saved, 0, need);
+  engine::Log::Error(
+      engine::Format("PlayerData.SceneDatas.{0}.Exp: {1} is more than level {2} needs ({3}); it is read as {4}",
+                     GameSystem::NowStage(), saved, level, need, kept));
+  return kept;
 }
 
 bool ValueSystem::IsMoneyAnimating() const { return MoneyTweenHandle.IsActive(); }
@@ -77,7 +102,8 @@ engine::Async<void> ValueSystem::MoneyAnimation(ValueSystem* self, BigFloat step
   self->SetShowMoney(self->money);
 }
 
-void ValueSystem::AddMoney(const BigFloat& addMoney) {
+void ValueSystem::AddMoney(const BigFloat& addMoney, eIncome source, int ownDivisor) {
+  income.AddBoosted(source, addMoney, ownDivisor);
   SetMoney(money + addMoney);
   const BigFloat diff = money - showMoney;
   if (diff >= BigFloat(SpaceCount)) {
@@ -115,7 +141,7 @@ engine::Async<void> ValueSystem::AddExp(int gain) {
     SetLevel(level + 1);
     const int newLevel = level;
     const BigFloat reward = (co_await GetProfit(newLevel)).Round();
-    AddMoney(reward);
+    AddMoney(reward, eIncome::LevelUp);
     // The reward is in before the popup opens: closing it never takes money back.
     timers_.Add(Common::Timer(kLevelUpPopupDelay, [newLevel, reward] {
       UIStation::Queue(eUI::LevelUp, {newLevel, reward});

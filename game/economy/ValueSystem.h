@@ -12,6 +12,7 @@
 #include "game/core/BigFloat.h"
 #include "game/core/Common.h"
 #include "game/core/Singleton.h"
+#include "game/economy/IncomeTally.h"
 #include "game/economy/ObserverList.h"
 #include "game/economy/ValueObservers.h"
 
@@ -45,7 +46,12 @@ class ValueSystem : public Singleton<ValueSystem> {
   float ShowExp() const { return showExp; }
   void SetShowExp(float value);
 
-  void AddMoney(const BigFloat& addMoney);
+  // The source goes to the income tally; ownDivisor > 1 when a video boost multiplied the
+  // amount by it (the rest of the amount is the video's).
+  void AddMoney(const BigFloat& addMoney, eIncome source = eIncome::Other, int ownDivisor = 1);
+  // The gains of this run by source, for the state dump.
+  const IncomeTally& Income() const { return income; }
+  IncomeTally& Income() { return income; }
   // Never leaves a negative balance; the display follows at once.
   void MinusMoney(const BigFloat& minusMoney);
   // At most one level-up per call; the rest of the experience stays for the next gain.
@@ -87,10 +93,14 @@ class ValueSystem : public Singleton<ValueSystem> {
   bool IsMoneyAnimating() const;
 
  private:
+  // The saved level and experience brought into the experience table's range.
+  static int LevelInRange(int saved);
+  int ExpInRange(int saved) const;
   static engine::Async<void> MoneyAnimation(ValueSystem* self, BigFloat step, long steps);
   void StartMoneyAnimation(const BigFloat& step, long steps);
 
   BigFloat money, showMoney, moneyPer, TweenMoneySpace;
+  IncomeTally income;
   int exp = 0;
   float showExp = 0;
   int level = 0;

@@ -16,5 +16,8 @@ namespace game {
 // A CJK face that cannot be loaded leaves the font without a fallback: its label keeps
 // its font and text.
 engine::Async<std::shared_ptr<engine::FontAsset>> WithLanguageFallback(std::shared_ptr<engine::FontAsset> font);
+// After a change of language: every Latin font given a fallback so far falls back to the
+// new language's CJK face, so the texts drawn with it are laid out again.
+engine::Async<void> RepointLanguageFallbacks();
 
 }  // namespace game

@@ -24,13 +24,17 @@ engine::Async<std::shared_ptr<engine::FontAsset>> RichFont(std::string name) {
 
 engine::Async<void> Nothing() { co_return; }
 
-engine::Async<void> FillPlain(engine::Ref<engine::Label> label, std::string id) {
-  std::string text = co_await LocalText(std::move(id));
-  if (engine::Label* l = label.Get()) l->text = std::move(text);
+engine::Async<void> FillDefaultFont(engine::Ref<engine::Label> label) {
   auto font = co_await ResourceStation::Instance().LoadFont(LocalizationTable::DefaultFont(),
                                                             LocalizationTable::DefaultFontFace());
   font = co_await WithLanguageFallback(std::move(font));
   if (engine::Label* l = label.Get()) l->style.font = std::move(font);
+}
+
+engine::Async<void> FillPlain(engine::Ref<engine::Label> label, std::string id) {
+  std::string text = co_await LocalText(std::move(id));
+  if (engine::Label* l = label.Get()) l->text = std::move(text);
+  co_await FillDefaultFont(label);
 }
 
 // The text, then the rich-text font (fontName, or the default) when the label has none.
@@ -61,15 +65,22 @@ engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont() {
   co_return co_await WithLanguageFallback(std::move(font));
 }
 
-void CommonLabelLocalization::Awake() { label_ = Object().GetComponent<engine::Label>(); }
+void CommonLabelLocalization::Awake() {
+  label_ = Object().GetComponent<engine::Label>();
+  TextRefresh::Add(this);
+}
 
-void CommonLabelLocalization::Start() {
+void CommonLabelLocalization::Start() { RefreshTexts(); }
+
+void CommonLabelLocalization::RefreshTexts() {
   if (label_) routine_ = engine::Engine::Current()->scheduler.Start(Fill(engine::Ref(*label_)));
 }
 
 engine::Async<void> TextLocalization::Fill(engine::Ref<engine::Label> label) {
   return FillPlain(label, LocalizationID);
 }
+
+engine::Async<void> FontLocalization::Fill(engine::Ref<engine::Label> label) { return FillDefaultFont(label); }
 
 engine::Async<void> RichTextUILocalization::Fill(engine::Ref<engine::Label> label) {
   return FillRich(label, LocalizationID, FontName);

@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
 #include "engine/sched/ScopedRoutine.h"
+#include "game/localization/TextRefresh.h"
 
 namespace engine {
 class Label;
@@ -23,13 +24,17 @@ namespace game {
 engine::Async<std::shared_ptr<engine::FontAsset>> LoadNumberFont();
 
 // Base: finds the label and runs the fill routine, which stops if the object goes first.
-class CommonLabelLocalization : public engine::Component {
+// A change of language fills the label again (its text and its font).
+class CommonLabelLocalization : public engine::Component, public ITextRefresh {
  public:
   std::string LocalizationID;
+  ~CommonLabelLocalization() override { TextRefresh::Remove(this); }
+  void RefreshTexts() override;
 
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override { TextRefresh::Remove(this); }
   // The fill routine of the label: it takes the settings it needs as values and reaches
   // the label through the ref, so nothing of this component crosses a wait.
   virtual engine::Async<void> Fill(engine::Ref<engine::Label> label) = 0;
@@ -41,6 +46,12 @@ class CommonLabelLocalization : public engine::Component {
 
 // A plain label: the text, then the language's default font.
 class TextLocalization : public CommonLabelLocalization {
+ protected:
+  engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
+};
+
+// A label whose text the code sets (a bird's name): only the language's default font.
+class FontLocalization : public CommonLabelLocalization {
  protected:
   engine::Async<void> Fill(engine::Ref<engine::Label> label) override;
 };

@@ -1,8 +1,14 @@
 #pragma once
 // Scene objects that come and go all the time are taken from here and given back instead
 // of being made and destroyed: one list of free objects per template name.
+//
+// Taking and giving back allocate nothing once a pool has grown to what play needs (a lap
+// takes a money text and a burst of coins and gives them back): the objects handed out are
+// kept in a sorted array of instance id and pool, reserved at start, not as map nodes.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/sched/Async.h"
@@ -13,6 +19,7 @@ namespace game {
 
 class PoolSystem : public SingletonMono<PoolSystem> {
  public:
+  PoolSystem() { outer.reserve(kOutReserve); }
   // A free object of that template (re-parented, active) or a new one.
   template <class T>
   engine::Async<T*> Get(eBundle bundle, std::string objName, std::string extension, engine::SceneObject* parent);
@@ -24,11 +31,22 @@ class PoolSystem : public SingletonMono<PoolSystem> {
   void Recover(engine::SceneObject* revover, bool active = false);
 
   size_t FreeCount(const std::string& objName) const;
-  bool IsHandedOut(const engine::SceneObject& o) const { return outer.count(o.InstanceId()) != 0; }
+  bool IsHandedOut(const engine::SceneObject& o) const { return FindOut(o.InstanceId()) != nullptr; }
 
  private:
-  std::unordered_map<std::string, std::vector<engine::SceneObject*>> pools;
-  std::unordered_map<int, std::string> outer;  // instance id -> template name
+  struct Pool {
+    std::string name;
+    std::vector<engine::SceneObject*> free;  // handed out again first to last
+  };
+  // Room for what a full board hands out at once (birds, boxes, runners, effects, texts).
+  static constexpr size_t kOutReserve = 512;
+  uint32_t PoolFor(const std::string& objName);
+  const uint32_t* FindOut(int instanceId) const;
+  void MarkOut(int instanceId, uint32_t pool);
+
+  std::vector<Pool> pools;
+  std::unordered_map<std::string, uint32_t> poolByName;  // grows only with a new template name
+  std::vector<std::pair<int, uint32_t>> outer;           // instance id -> pool, sorted by id
 };
 
 template <class T>

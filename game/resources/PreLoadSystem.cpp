@@ -37,7 +37,8 @@ engine::Async<void> PreLoadSystem::Run(engine::Ref<PreLoadSystem> ref) {
                       eBundle::Background, eBundle::BoxAnimate, eBundle::BirdAnimate, eBundle::BirdFlyAnimate})
       loads.push_back(rs.PreloadTemplates(b));
     loads.push_back(rs.PreloadAssets<std::string>(eBundle::Table));
-    for (eBundle b : {eBundle::BirdAnimate, eBundle::BoxAnimate, eBundle::UI, eBundle::Game, eBundle::Tutorial})
+    for (eBundle b : {eBundle::BirdAnimate, eBundle::BoxAnimate, eBundle::UI, eBundle::Game, eBundle::Tutorial,
+                      eBundle::Background, eBundle::Element})
       loads.push_back(rs.PreloadAssets<std::string>(b));
     loads.push_back(rs.PreloadAssets<engine::AnimationCurve>(eBundle::DataAsset));
     loads.push_back(rs.PreloadAssets<engine::AudioClip>(eBundle::BGM));

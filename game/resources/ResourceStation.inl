@@ -30,7 +30,9 @@ engine::Async<std::shared_ptr<T>> ResourceStation::LoadFromCatalog(std::string a
   if constexpr (std::is_same_v<T, std::string>) {
     co_return std::make_shared<std::string>(co_await e.assets.LoadText(address));
   } else if constexpr (std::is_same_v<T, engine::SpriteAtlas>) {
-    const std::string image = address.substr(0, address.rfind('.')) + sFileExtension::Png;
+    const std::string stem = address.substr(0, address.rfind('.'));
+    const std::string raw = stem + sFileExtension::Rgba;
+    const std::string image = e.assets.Exists(raw) ? raw : stem + sFileExtension::Png;
     co_return co_await e.assets.LoadAtlas(address, image, e.render.Backend());
   } else if constexpr (std::is_same_v<T, engine::FontAsset>) {
     co_return co_await e.assets.LoadFont(address, 0);

@@ -34,9 +34,10 @@ const char* BundleFolder(eBundle bundle);
 struct sFileExtension {
   static constexpr const char* Prefab = ".prefab";  // object templates: {"builder": "<template key>"}
   static constexpr const char* Json = ".json";      // tables
-  static constexpr const char* Atlas = ".atlas";    // sprite rectangles (JSON) beside a ".png"
-  static constexpr const char* Png = ".png";
-  static constexpr const char* Asset = ".asset";  // data assets (animation curves)
+  static constexpr const char* Atlas = ".atlas";    // sprite rectangles (JSON) beside the picture:
+  static constexpr const char* Rgba = ".rgba";      // raw pixels, read at first draw (read at start)
+  static constexpr const char* Png = ".png";        // or compressed (read when first needed)
+  static constexpr const char* Asset = ".asset";    // data assets (animation curves)
   static constexpr const char* Ttf = ".ttf";
   static constexpr const char* Wav = ".wav";
   static constexpr const char* Mp3 = ".mp3";

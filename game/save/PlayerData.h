@@ -58,6 +58,14 @@ struct BirdBuyState {
   bool operator==(const BirdBuyState&) const = default;
 };
 
+// A box granted while every place was taken (a free bird whose video ended on a full
+// board): kept until a place frees.
+struct WaitingBox {
+  eBoxType BoxType = eBoxType::AdsFree;
+  std::string BirdID;
+  bool operator==(const WaitingBox&) const = default;
+};
+
 struct SceneData {
   std::string Money = "2000";
   std::string MoneyPer = "0";
@@ -69,6 +77,7 @@ struct SceneData {
   std::map<int, PlaceSaveState> PlaceState;
   // In the order the birds were first bought, as the save text lists them.
   std::vector<std::pair<std::string, BirdBuyState>> BirdBuyStates;
+  std::map<int, WaitingBox> WaitingBoxes;  // by the order they were granted
 
   explicit SceneData(engine::DateTime created = {})
       : LeaveStageTime(created), SpeedUpEndTime(created), Profit5XEndTime(created) {}
@@ -91,10 +100,15 @@ struct PlayerData {
 // their shortest form with a point or an exponent, date-times in ISO 8601 local time.
 // Both directions walk one description of the records (SaveDescription.h).
 std::string SaveText(const PlayerData& data);
-// False (with the reason) for text that is not a player-data tree: not JSON, a member of
-// the wrong type, or a money text that is no number. Missing members keep their
-// defaults; date-times are read in the given local offset.
+// False (with the reason) for text that is not a player-data tree: nested deeper than the
+// tree, not JSON, a member of the wrong type, or a money text that is no number or beyond
+// any reachable amount. Missing members keep their defaults; a whole number or an amount
+// out of its range is brought into it with one error naming the member; date-times are
+// read in the given local offset.
 bool ParseSaveText(std::string_view text, int32_t localOffsetSeconds, PlayerData& out, std::string& error);
+// The levels of objects and lists inside each other that a save text can have; a deeper
+// text is no save.
+int SaveNestingDepth();
 // The shortest text that reads back as the same float, always with a point or exponent.
 std::string FloatText(float value);
 

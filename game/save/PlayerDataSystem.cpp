@@ -9,26 +9,11 @@
 #include "engine/storage/Files.h"
 #include "game/core/Common.h"
 #include "game/resources/ResourceStation.h"
+#include "game/save/SaveCode.h"
 #include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 
 namespace game {
-namespace {
-
-// "2026-12-23T09:00:00.5+09:00" -> "20261223-090000.5+0900": a file name that sorts by time.
-std::string TimeForFileName(const engine::DateTime& t) {
-  std::string text = t.ToIso8601();
-  std::string out;
-  for (char c : text)
-    if (c != ':' && c != '-') out += c == 'T' ? '-' : c;
-  // The offset's sign was dropped with the dashes: put it back.
-  const char sign = t.OffsetSeconds() < 0 ? '-' : '+';
-  if (const size_t plus = out.rfind('+'); plus == std::string::npos) out.insert(out.size() - 4, 1, sign);
-  return out;
-}
-
-}  // namespace
-
 void PlayerDataSystem::Init() {
   recovered_.clear();
   if (std::optional<PlayerData> loaded = slMaster_->Load()) {
@@ -37,22 +22,29 @@ void PlayerDataSystem::Init() {
     Recover();
     playerData_ = slMaster_->NewData();
   }
+  // What was read is what the slots hold.
+  savedRevision_ = revision_;
 }
 
-// Both slots are unreadable: keep what they held, say where, and start a new game.
-void PlayerDataSystem::Recover() {
+std::string PlayerDataSystem::Keep(const std::string& stem, const std::string& text, std::string& error) const {
   const auto* e = engine::Engine::Current();
   const std::filesystem::path folder = (e ? e->DataFolder() : std::filesystem::current_path()) / "recovered";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  const std::string stamp = TimeForFileName(Common::Now());
+  const std::string base = stem + "-" + Common::Now().FileStamp();
+  std::filesystem::path path = folder / (base + ".txt");
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = folder / (base + "-" + std::to_string(n) + ".txt");
+  if (!engine::WriteFileAtomic(path, text, error)) return {};
+  return path.string();
+}
+
+// Both slots are unreadable: keep what they held, say where, and start a new game.
+void PlayerDataSystem::Recover() {
   for (const auto& [slot, text] : slMaster_->UnreadableTexts()) {
-    const std::string base = std::filesystem::path(slot).stem().string() + "-" + stamp;
-    std::filesystem::path path = folder / (base + ".txt");
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (base + "-" + std::to_string(n) + ".txt");
     std::string error;
-    if (engine::WriteFileAtomic(path, text, error))
-      recovered_.push_back(path.string());
+    const std::string path = Keep(std::filesystem::path(slot).stem().string(), text, error);
+    if (!path.empty())
+      recovered_.push_back(path);
     else
       engine::Log::Error("cannot keep the unreadable save: " + error);
   }
@@ -62,16 +54,44 @@ void PlayerDataSystem::Recover() {
                      (names.empty() ? std::string() : "; the unreadable saves are kept in " + names));
 }
 
-void PlayerDataSystem::Save() { slMaster_->Save(playerData_); }
+std::string PlayerDataSystem::ExportCode() {
+  Save();
+  return SaveCode::Make(SaveText(playerData_));
+}
+
+bool PlayerDataSystem::Replace(const PlayerData& data, std::string& keptFile, std::string& error) {
+  keptFile = Keep("replaced", SaveText(playerData_), error);
+  if (keptFile.empty()) return error = "the save it replaces could not be kept: " + error, false;
+  if (!slMaster_->Save(data)) return error = "the new save could not be written (the log says why)", false;
+  playerData_ = data;
+  savedRevision_ = revision_;
+  replaced_ = true;
+  return true;
+}
+
+void PlayerDataSystem::Save() {
+  // The board and the money on screen are the replaced game's until the game starts again.
+  if (replaced_) return;
+  const auto* e = engine::Engine::Current();
+  lastSaveTime_ = e ? e->clock.UnscaledTime() : 0;
+  // A refused save leaves the changes counted, so the next chance to save writes them.
+  const unsigned long long writing = revision_;
+  if (slMaster_->Save(playerData_)) savedRevision_ = writing;
+}
+
+double PlayerDataSystem::SecondsSinceSave() const {
+  const auto* e = engine::Engine::Current();
+  return e ? e->clock.UnscaledTime() - lastSaveTime_ : 0;
+}
 
 void PlayerDataSystem::AddFeatureDeco(int deco) {
-  playerData_.FeatureDeco |= deco;
+  Assign(playerData_.FeatureDeco, playerData_.FeatureDeco | deco);
   Save();
   NotifyChange();
 }
 
 void PlayerDataSystem::SetTip(int tips) {
-  playerData_.FeatureTip = tips;
+  Assign(playerData_.FeatureTip, tips);
   Save();
 }
 
@@ -89,7 +109,10 @@ void PlayerDataSystem::NotifyChange() {
 SceneData& PlayerDataSystem::Scene() {
   const int stage = GameSystem::NowStage();
   auto it = playerData_.SceneDatas.find(stage);
-  if (it == playerData_.SceneDatas.end()) it = playerData_.SceneDatas.emplace(stage, SceneData(Common::Now())).first;
+  if (it == playerData_.SceneDatas.end()) {
+    it = playerData_.SceneDatas.emplace(stage, SceneData(Common::Now())).first;
+    ++revision_;
+  }
   return it->second;
 }
 
@@ -99,10 +122,17 @@ const SceneData* PlayerDataSystem::FindScene() const {
 }
 
 BigFloat PlayerDataSystem::GetMoney() { return BigFloat(Scene().Money); }
-// Into the text the save already holds: a balance that changes every lap allocates nothing.
-void PlayerDataSystem::SetMoney(const BigFloat& money) { money.WriteTo(Scene().Money); }
+// Through a kept buffer into the text the save already holds: a balance that changes every
+// lap allocates nothing, and only a new value counts as a change to save.
+void PlayerDataSystem::AssignNumber(std::string& member, const BigFloat& value) {
+  value.WriteTo(numberText_);
+  if (member == numberText_) return;
+  member.assign(numberText_);
+  ++revision_;
+}
+void PlayerDataSystem::SetMoney(const BigFloat& money) { AssignNumber(Scene().Money, money); }
 BigFloat PlayerDataSystem::GetMoneyPer() { return BigFloat(Scene().MoneyPer); }
-void PlayerDataSystem::SetMoneyPer(const BigFloat& moneyPer) { moneyPer.WriteTo(Scene().MoneyPer); }
+void PlayerDataSystem::SetMoneyPer(const BigFloat& moneyPer) { AssignNumber(Scene().MoneyPer, moneyPer); }
 
 bool PlayerDataSystem::HaveBird(const std::string& id) {
   const auto& have = Scene().BirdHave;
@@ -110,24 +140,44 @@ bool PlayerDataSystem::HaveBird(const std::string& id) {
 }
 
 void PlayerDataSystem::AddBirdHave(const std::string& id) {
-  if (!HaveBird(id)) Scene().BirdHave.push_back(id);
+  if (HaveBird(id)) return;
+  Scene().BirdHave.push_back(id);
+  ++revision_;
 }
 
 BirdBuyState& PlayerDataSystem::GetBirdBuyState(const std::string& id) {
   auto& states = Scene().BirdBuyStates;
   auto it = std::find_if(states.begin(), states.end(), [&id](const auto& s) { return s.first == id; });
-  if (it == states.end()) return states.emplace_back(id, BirdBuyState{}).second;
-  return it->second;
+  if (it != states.end()) return it->second;
+  ++revision_;
+  return states.emplace_back(id, BirdBuyState{}).second;
 }
 
 void PlayerDataSystem::AddBirdBuyStateTimes(const std::string& id, bool doSave) {
   ++GetBirdBuyState(id).MoneyTimes;
+  ++revision_;
   if (doSave) Save();
 }
 
-void PlayerDataSystem::SetBirdBuyStateDiscount(const std::string& id, bool haveDiscount) {
-  GetBirdBuyState(id).HaveDiscount = haveDiscount;
+void PlayerDataSystem::SetBirdBuyStateDiscount(const std::string& id, bool haveDiscount, bool doSave) {
+  Assign(GetBirdBuyState(id).HaveDiscount, haveDiscount);
+  if (doSave) Save();
+}
+
+void PlayerDataSystem::AddWaitingBox(const WaitingBox& box) {
+  auto& boxes = Scene().WaitingBoxes;
+  boxes.emplace(boxes.empty() ? 0 : boxes.rbegin()->first + 1, box);
+  ++revision_;
   Save();
+}
+
+std::optional<WaitingBox> PlayerDataSystem::TakeWaitingBox() {
+  auto& boxes = Scene().WaitingBoxes;
+  if (boxes.empty()) return std::nullopt;
+  WaitingBox first = boxes.begin()->second;
+  boxes.erase(boxes.begin());
+  ++revision_;
+  return first;
 }
 
 engine::Async<bool> PlayerDataSystem::IsLockBirdBuy(std::string id) {
@@ -148,42 +198,53 @@ engine::Async<BigFloat> PlayerDataSystem::GetNewCost(std::string id) {
   co_return (base * BigFloat::Parse(factor)).Round();
 }
 
-PlaceSaveState& PlayerDataSystem::GetPlaceState(int placeId) { return Scene().PlaceState[placeId]; }
+PlaceSaveState& PlayerDataSystem::GetPlaceState(int placeId) {
+  auto& places = Scene().PlaceState;
+  auto it = places.find(placeId);
+  if (it != places.end()) return it->second;
+  ++revision_;
+  return places[placeId];
+}
 
-void PlayerDataSystem::SetPlaceStateForBird(int placeId, const std::string& birdID, bool isRun, bool doSave) {
-  PlaceSaveState& p = GetPlaceState(placeId);
-  p.BirdID = birdID;
-  p.BoxType = eBoxType::None;
-  p.IsRun = isRun;
+void PlayerDataSystem::SetPlaceState(int placeId, const PlaceSaveState& record, bool doSave) {
+  Assign(GetPlaceState(placeId), record);
   if (doSave) Save();
 }
 
+void PlayerDataSystem::SetPlaceStateForBird(int placeId, const std::string& birdID, bool isRun, bool doSave) {
+  PlaceSaveState p = GetPlaceState(placeId);
+  p.BirdID = birdID;
+  p.BoxType = eBoxType::None;
+  p.IsRun = isRun;
+  SetPlaceState(placeId, p, doSave);
+}
+
 void PlayerDataSystem::SetPlaceStateForBox(int placeId, eBoxType boxType, const std::string& birdID, bool doSave) {
-  PlaceSaveState& p = GetPlaceState(placeId);
+  PlaceSaveState p = GetPlaceState(placeId);
   p.BirdID = birdID;
   p.BoxType = boxType;
   p.IsRun = false;
   p.BirdFlySaveState = {};
-  if (doSave) Save();
+  SetPlaceState(placeId, p, doSave);
 }
 
 void PlayerDataSystem::SetPlaceStateEmpty(int placeId, bool doSave) {
-  PlaceSaveState& p = GetPlaceState(placeId);
+  PlaceSaveState p = GetPlaceState(placeId);
   p.BoxType = eBoxType::None;
   p.IsRun = false;
   p.BirdID = std::string();
   p.BirdFlySaveState = {};
-  if (doSave) Save();
+  SetPlaceState(placeId, p, doSave);
 }
 
 void PlayerDataSystem::SetPlaceStataRun(int placeId, const std::string& birdID, const BirdFlySaveState& fly,
                                         bool doSave) {
-  PlaceSaveState& p = GetPlaceState(placeId);
+  PlaceSaveState p = GetPlaceState(placeId);
   p.BirdID = birdID;
   p.BoxType = eBoxType::None;
   p.IsRun = true;
   p.BirdFlySaveState = fly;
-  if (doSave) Save();
+  SetPlaceState(placeId, p, doSave);
 }
 
 }  // namespace game

@@ -18,17 +18,65 @@ std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
   return std::make_unique<RootMaster>();
 }
 
-std::optional<PlayerData> SLMaster::Parse(const std::string& text, const std::string& slot) {
+std::optional<PlayerData> SLMaster::Parse(const SlotRead& read, const std::string& slot) {
   PlayerData data = NewData();
-  std::string error;
-  if (!text.empty() && ParseSaveText(text, Common::Now().OffsetSeconds(), data, error)) return data;
-  engine::Log::Error("save slot " + slot + " cannot be read: " + (text.empty() ? "it is empty" : error));
-  if (!text.empty()) unreadable_.emplace_back(slot, text);
+  std::string error = read.error;
+  if (error.empty() && !read.exists) error = "it is missing";
+  if (error.empty() && read.text.empty()) error = "it is empty";
+  if (error.empty() && ParseSaveText(read.text, Common::Now().OffsetSeconds(), data, error)) return data;
+  engine::Log::Error("save slot " + slot + " cannot be read: " + error);
+  if (!read.text.empty()) unreadable_.emplace_back(slot, read.text);
   return std::nullopt;
+}
+
+std::optional<PlayerData> SLMaster::Load() {
+  unreadable_.clear();
+  // A missing primary with a backup beside it is no new game: the backup is read.
+  if (!ReadSlot(Slot1()).exists && !ReadSlot(Slot2()).exists) return NewData();
+  const std::string primary = PrimarySlot(), backup = BackupSlot();
+  const SlotRead first = ReadSlot(primary);
+  engine::Log::Info(std::string("Load ") + LoadWhat() + " " + primary);
+  engine::Log::Info(first.text);
+  if (auto data = Parse(first, primary)) return data;
+  const SlotRead second = ReadSlot(backup);
+  engine::Log::Info(std::string("Load ") + LoadWhat() + " Backup " + backup);
+  engine::Log::Info(second.text);
+  return Parse(second, backup);
+}
+
+std::vector<SLMaster::SlotReport> SLMaster::Inspect() const {
+  std::vector<SlotReport> out;
+  const std::string primary = PrimarySlot();
+  for (const std::string& slot : {Slot1(), Slot2()}) {
+    const SlotRead read = ReadSlot(slot);
+    out.push_back({slot, slot == primary, read.exists, read.text, read.error});
+  }
+  return out;
 }
 
 bool SLMaster::Save(const PlayerData& data) {
   const std::string text = SaveText(data);
+  if (!text.empty() && SaveInOneTransaction(text)) return true;
+  return SaveSlotBySlot(text);
+}
+
+// Both slots and the flag, or none of them: the disk takes the new text whole or leaves
+// the last good save as it was.
+bool SLMaster::SaveInOneTransaction(const std::string& text) {
+  std::string error;
+  if (!BeginWrites(error)) return false;
+  const bool flipped = !SettingsSystem::IsLoadBackupData();
+  if (WriteSlot(PrimarySlot(), text, error) && WriteSlot(BackupSlot(), text, error) &&
+      SettingsSystem::Store().WriteInt(SettingsSystem::kIsLoadBackupDataKey, flipped ? 1 : 0, error) &&
+      CommitWrites(error))
+    return true;
+  AbandonWrites();
+  return false;
+}
+
+// A transaction that was refused (one slot the disk will not take) or slots that cannot
+// take one: the newest text must at least reach the slot read first.
+bool SLMaster::SaveSlotBySlot(const std::string& text) {
   const std::string primary = PrimarySlot(), backup = BackupSlot();
   std::string error;
   if (!WriteSlot(primary, text, error)) {
@@ -53,23 +101,19 @@ bool SLMaster::Save(const PlayerData& data) {
 const char* RootMaster::UseKey() { return SettingsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
 const char* RootMaster::UseKeyBackup() { return SettingsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
 
-std::optional<PlayerData> RootMaster::Load() {
-  engine::SettingsStore& store = SettingsSystem::Store();
-  unreadable_.clear();
-  if (!store.HasKey(SaveKey1) && !store.HasKey(SaveKey2)) return NewData();
-  const std::string primary = store.GetString(UseKey());
-  engine::Log::Info(std::string("Load Root ") + UseKey());
-  engine::Log::Info(primary);
-  if (auto data = Parse(primary, UseKey())) return data;
-  const std::string backup = store.GetString(UseKeyBackup());
-  engine::Log::Info(std::string("Load Root Backup ") + UseKeyBackup());
-  engine::Log::Info(backup);
-  return Parse(backup, UseKeyBackup());
+// A slot of any storage class is read as its text.
+SLMaster::SlotRead RootMaster::ReadSlot(const std::string& slot) const {
+  const engine::SettingsStore::TextRead read = SettingsSystem::Store().ReadText(slot);
+  return {read.found, read.text, read.error};
 }
 
 bool RootMaster::WriteSlot(const std::string& slot, const std::string& text, std::string& error) {
   return SettingsSystem::Store().WriteString(slot, text, error);
 }
+
+bool RootMaster::BeginWrites(std::string& error) { return SettingsSystem::Store().Begin(error); }
+bool RootMaster::CommitWrites(std::string& error) { return SettingsSystem::Store().Commit(error); }
+void RootMaster::AbandonWrites() { SettingsSystem::Store().Rollback(); }
 
 bool RootMaster::SlotsEqual() const {
   const engine::SettingsStore& store = SettingsSystem::Store();
@@ -96,18 +140,11 @@ std::string EditorMaster::PathFile2() { return (DataFolder() / FileName2).string
 std::string EditorMaster::UsePath() { return SettingsSystem::IsLoadBackupData() ? PathFile2() : PathFile1(); }
 std::string EditorMaster::UsePathBackup() { return SettingsSystem::IsLoadBackupData() ? PathFile1() : PathFile2(); }
 
-std::optional<PlayerData> EditorMaster::Load() {
-  unreadable_.clear();
-  // A missing primary file with a backup beside it is no new game: the backup is read.
-  if (!std::filesystem::exists(PathFile1()) && !std::filesystem::exists(PathFile2())) return NewData();
-  const std::string primary = engine::ReadWholeFile(UsePath()).value_or("");
-  engine::Log::Info("Load File " + UsePath());
-  engine::Log::Info(primary);
-  if (auto data = Parse(primary, UsePath())) return data;
-  const std::string backup = engine::ReadWholeFile(UsePathBackup()).value_or("");
-  engine::Log::Info("Load File Backup " + UsePathBackup());
-  engine::Log::Info(backup);
-  return Parse(backup, UsePathBackup());
+// Whatever stands at the path (a folder, a file that cannot be read) exists: only a
+// missing file is no slot.
+SLMaster::SlotRead EditorMaster::ReadSlot(const std::string& slot) const {
+  const engine::FileRead read = engine::ReadFile(slot);
+  return {read.exists, read.text, read.error};
 }
 
 bool EditorMaster::WriteSlot(const std::string& slot, const std::string& text, std::string& error) {

@@ -38,23 +38,36 @@ constexpr SaveField<PlaceSaveState> kPlaceFields[] = {
 constexpr SaveTable<PlaceSaveState> kPlace("PlaceSaveState", kPlaceFields);
 
 constexpr SaveField<BirdBuyState> kBuyFields[] = {
-    Whole<&BirdBuyState::MoneyTimes>("MoneyTimes"),
+    // A negative count would sell the bird below its table price; past the most buys the
+    // price's single-precision growth can count, the price would be no number. Either is
+    // no count the game wrote: it reads as no buys.
+    Whole<&BirdBuyState::MoneyTimes>("MoneyTimes", {.min = 0, .max = kMostMoneyBuys, .outside = 0}),
     Flag<&BirdBuyState::HaveDiscount>("HaveDiscount"),
 };
 constexpr SaveTable<BirdBuyState> kBuy("BirdBuyState", kBuyFields);
 
+constexpr SaveField<WaitingBox> kWaitingBoxFields[] = {
+    Enum<&WaitingBox::BoxType>("BoxType", "box type"),
+    Text<&WaitingBox::BirdID>("BirdID"),
+};
+constexpr SaveTable<WaitingBox> kWaitingBox("WaitingBox", kWaitingBoxFields);
+
 constexpr SaveField<SceneData> kSceneFields[] = {
     Money<&SceneData::Money>("Money"),
     Money<&SceneData::MoneyPer>("MoneyPer"),
-    Whole<&SceneData::Level>("Level"),
-    Whole<&SceneData::Exp>("Exp"),
-    Time<&SceneData::LeaveStageTime>("LeaveStageTime"),
-    Time<&SceneData::SpeedUpEndTime>("SpeedUpEndTime"),
-    Time<&SceneData::Profit5XEndTime>("Profit5XEndTime"),
+    // The highest level and the experience a level needs come from the experience table,
+    // which the money and level service checks once the tables are read.
+    Whole<&SceneData::Level>("Level", {.min = 1}),
+    Whole<&SceneData::Exp>("Exp", {.min = 0}),
+    // The offline clock: a leave time that cannot be read counts no time away.
+    Time<&SceneData::LeaveStageTime>("LeaveStageTime", "no time away is counted"),
+    EndTime<&SceneData::SpeedUpEndTime>("SpeedUpEndTime"),
+    EndTime<&SceneData::Profit5XEndTime>("Profit5XEndTime"),
     TextSet<&SceneData::BirdHave>("BirdHave", "bird ID"),
     Text<&SceneData::MaxBird>("MaxBird"),
     Numbered<&SceneData::PlaceState>("PlaceState", "place number", kPlace),
     Named<&SceneData::BirdBuyStates>("BirdBuyStates", kBuy),
+    WhenAny<&SceneData::WaitingBoxes>(Numbered<&SceneData::WaitingBoxes>("WaitingBoxes", "box number", kWaitingBox)),
 };
 constexpr SaveTable<SceneData> kScene("SceneData", kSceneFields);
 

@@ -41,7 +41,9 @@ constexpr SaveField<RecordOf<P>> Text(const char* key) {
           [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>&) { in.Text(v, r.*P); }};
 }
 
-// A BigFloat kept as its text: a text that is no number fails the save.
+// An amount (a BigFloat) kept as its text: a text that is no number, or a number beyond
+// any amount the game can reach, fails the save; a fraction or a negative amount is
+// brought to the whole amount of at least 0 it is nearest, with one error.
 template <auto P>
 constexpr SaveField<RecordOf<P>> Money(const char* key) {
   using R = RecordOf<P>;
@@ -49,11 +51,15 @@ constexpr SaveField<RecordOf<P>> Money(const char* key) {
           [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>&) { in.Money(v, r.*P); }};
 }
 
+// A whole number; one outside the bounds (by default those of an int) is brought into
+// them, with one error naming the field.
 template <auto P>
-constexpr SaveField<RecordOf<P>> Whole(const char* key) {
+constexpr SaveField<RecordOf<P>> Whole(const char* key, SaveBounds bounds = {}) {
   using R = RecordOf<P>;
-  return {key, [](SaveWriter& out, const R& r, const SaveField<R>&) { out.Whole(r.*P); },
-          [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>&) { in.Whole(v, r.*P); }};
+  return {key,
+          [](SaveWriter& out, const R& r, const SaveField<R>&) { out.Whole(r.*P); },
+          [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>& f) { in.Whole(v, r.*P, f.rule.bounds); },
+          {.bounds = bounds}};
 }
 
 template <auto P>
@@ -76,6 +82,27 @@ constexpr SaveField<RecordOf<P>> Time(const char* key) {
   using R = RecordOf<P>;
   return {key, [](SaveWriter& out, const R& r, const SaveField<R>&) { out.Text((r.*P).ToIso8601()); },
           [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>&) { in.Time(v, r.*P); }};
+}
+
+// A date-time whose unreadable value is the time the save is read, as a new game made
+// then would have it, with one error saying the `consequence`: the rest of the save is
+// good and stays.
+template <auto P>
+constexpr SaveField<RecordOf<P>> Time(const char* key, const char* consequence) {
+  using R = RecordOf<P>;
+  SaveField<R> f = Time<P>(key);
+  f.read = [](SaveReader& in, const SaveJson& v, R& r, const SaveField<R>& field) {
+    in.TimeOrLoading(v, field.rule.consequence, r.*P);
+  };
+  f.rule.consequence = consequence;
+  return f;
+}
+
+// A date-time that ends something (a boost): one that cannot be read ends it, with one
+// error, and the rest of the save reads on.
+template <auto P>
+constexpr SaveField<RecordOf<P>> EndTime(const char* key) {
+  return Time<P>(key, "it is taken as the time the save was read, so what it ends is over");
 }
 
 // A text or null (no value).
@@ -119,7 +146,7 @@ constexpr SaveField<RecordOf<P>> TextSet(const char* key, const char* noun) {
                 texts.push_back(item.get<std::string>());
             }
           },
-          {.noun = noun}};
+          {.noun = noun, .list = true}};
 }
 
 // An enum as its integer, checked against the enum's own bounds; a value past them fails
@@ -230,6 +257,14 @@ constexpr SaveField<RecordOf<P>> Named(const char* key,
             }
           },
           {.inner = &table, .keyed = true}};
+}
+
+// The field, written only while its member (a container) holds something: a member that
+// most saves never have keeps their texts as they were.
+template <auto P>
+constexpr SaveField<RecordOf<P>> WhenAny(SaveField<RecordOf<P>> f) {
+  f.omit = [](const RecordOf<P>& r) { return (r.*P).empty(); };
+  return f;
 }
 
 }  // namespace game::field

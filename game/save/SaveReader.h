@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
+#include "game/save/SaveBounds.h"
 
 namespace game {
 
@@ -29,6 +30,12 @@ class SaveReader {
   void Fail(std::string_view expected);
   // Tells, without failing, that a value was replaced ("... 42 is no runner state: ...").
   void Note(std::string_view replacement) const;
+  // An error naming the member: its value was out of range and was brought into it.
+  void Mend(std::string_view what) const;
+
+  // An amount has at most this many digits before its point: 10^10000 is far beyond any
+  // balance play can reach, and a longer number would make every frame's sums slow.
+  static constexpr size_t kMaxMoneyDigits = 10000;
 
   // While it lives, the reader is inside the member `key` of the one it was in.
   class Inside {
@@ -47,10 +54,14 @@ class SaveReader {
   // leaves `out` as it was.
   bool Text(const SaveJson& value, std::string& out);
   bool Money(const SaveJson& value, std::string& out);
-  bool Whole(const SaveJson& value, int& out);
+  bool Whole(const SaveJson& value, int& out, const SaveBounds& bounds = {});
   bool Flag(const SaveJson& value, bool& out);
   bool Real(const SaveJson& value, float& out);
   bool Time(const SaveJson& value, engine::DateTime& out);
+  // The same, but a value that is no date-time reads as the time of loading (a new
+  // game's): an end time read so has ended, a leave time counts no time away. One error
+  // says the `consequence`; the rest of the text is read.
+  void TimeOrLoading(const SaveJson& value, const char* consequence, engine::DateTime& out);
   bool Object(const SaveJson& value);
   // A record's number as its member name ("0", "12"), `noun` naming what it numbers.
   bool Number(const std::string& key, const char* noun, int& out);
@@ -69,6 +80,8 @@ class SaveReader {
   }
 
  private:
+  std::optional<engine::DateTime> LocalTime(const SaveJson& value) const;
+
   std::string path_;
   int32_t offset_;
   engine::DateTime created_;

@@ -24,6 +24,8 @@ class ISaveTable {
   virtual const ISaveTable* Inner(size_t field) const = 0;
   // The field holds its inner records by number or by name: members named by the key.
   virtual bool Keyed(size_t field) const = 0;
+  // The field's value is a list.
+  virtual bool List(size_t field) const = 0;
 
  protected:
   ~ISaveTable() = default;
@@ -36,6 +38,8 @@ struct SaveRule {
   const char* consequence = nullptr;  // the note's end when it does: "the runner starts from Ready"
   const ISaveTable* inner = nullptr;  // the table of a record inside this one
   bool keyed = false;                 // inner records by number or name, one member each
+  bool list = false;                  // the value is a list
+  SaveBounds bounds{};                // of a whole number
 };
 
 template <class Record>
@@ -49,6 +53,8 @@ struct SaveField {
   Write write;
   Read read;
   SaveRule rule{};
+  // When it holds, the member is left out of the text (a member most saves never have).
+  bool (*omit)(const Record&) = nullptr;
 };
 
 template <class Record>
@@ -62,10 +68,12 @@ class SaveTable final : public ISaveTable {
   std::string_view Key(size_t field) const override { return fields_[field].key; }
   const ISaveTable* Inner(size_t field) const override { return fields_[field].rule.inner; }
   bool Keyed(size_t field) const override { return fields_[field].rule.keyed; }
+  bool List(size_t field) const override { return fields_[field].rule.list; }
 
   // Every member, in the table's order, into the open object.
   void Write(SaveWriter& out, const Record& record) const {
     for (const SaveField<Record>& f : fields_) {
+      if (f.omit && f.omit(record)) continue;
       out.Key(f.key);
       f.write(out, record, f);
     }

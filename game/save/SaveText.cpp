@@ -46,6 +46,50 @@ std::string FloatText(float value) {
   return buf;
 }
 
+namespace {
+
+// The levels of objects and lists that a record's text can hold, its own object included.
+int NestingDepth(const ISaveTable& table) {
+  int inner = 0;
+  for (size_t i = 0; i < table.FieldCount(); ++i) {
+    int depth = table.List(i) ? 1 : 0;
+    if (const ISaveTable* record = table.Inner(i)) depth = NestingDepth(*record) + (table.Keyed(i) ? 1 : 0);
+    inner = std::max(inner, depth);
+  }
+  return 1 + inner;
+}
+
+// The text opens no more than `limit` objects and lists inside each other. Read without
+// the JSON parser, whose recursion a deep enough text would overflow.
+bool NestsWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inText = false, escaped = false;
+  for (char c : text) {
+    if (inText) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return false;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int SaveNestingDepth() {
+  static const int depth = NestingDepth(PlayerDataTable());
+  return depth;
+}
+
 std::string SaveText(const PlayerData& d) {
   SaveWriter out;
   out.BeginObject();
@@ -56,6 +100,8 @@ std::string SaveText(const PlayerData& d) {
 
 bool ParseSaveText(std::string_view text, int32_t offset, PlayerData& out, std::string& error) {
   error.clear();
+  if (!NestsWithin(text, SaveNestingDepth()))
+    return error = "nested deeper than a save can be (" + std::to_string(SaveNestingDepth()) + " levels)", false;
   SaveJson doc;
   try {
     doc = SaveJson::parse(text);

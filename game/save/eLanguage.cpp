@@ -28,4 +28,32 @@ eLanguage LanguageFromLocale(std::string_view locale) {
   return simplified ? eLanguage::ZH_CH : eLanguage::ZH_TW;
 }
 
+const char* LanguageChoiceName(eLanguageChoice choice) {
+  switch (choice) {
+    case eLanguageChoice::Device: return "Device";
+    case eLanguageChoice::EN: return "EN";
+    case eLanguageChoice::ZH_TW: return "ZH_TW";
+    case eLanguageChoice::ZH_CH: return "ZH_CH";
+    case eLanguageChoice::JP: return "JP";
+  }
+  return "Device";
+}
+
+std::optional<eLanguageChoice> LanguageChoiceFromName(std::string_view name) {
+  for (eLanguageChoice c : kLanguageChoices)
+    if (name == LanguageChoiceName(c)) return c;
+  return std::nullopt;
+}
+
+eLanguage ChosenLanguage(eLanguageChoice choice, eLanguage deviceLanguage) {
+  switch (choice) {
+    case eLanguageChoice::EN: return eLanguage::EN;
+    case eLanguageChoice::ZH_TW: return eLanguage::ZH_TW;
+    case eLanguageChoice::ZH_CH: return eLanguage::ZH_CH;
+    case eLanguageChoice::JP: return eLanguage::JP;
+    case eLanguageChoice::Device: break;
+  }
+  return deviceLanguage;
+}
+
 }  // namespace game

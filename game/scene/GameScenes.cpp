@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
+#include "game/ads/HouseVideoCard.h"
 #include "game/audio/MusicSystem.h"
 #include "game/birds/Bird.h"
 #include "game/board/BirdCloner.h"
@@ -21,10 +22,14 @@
 #include "game/scene/SceneLoaderAsync.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
+#include "game/track/BackgroundSystem.h"
 #include "game/track/BirdFly.h"
 #include "game/track/BirdFlyGroup.h"
+#include "game/track/BonusObject.h"
+#include "game/track/DecorationTemplates.h"
 #include "game/track/MoneyEarn.h"
 #include "game/tutorial/FingerTemplate.h"
+#include "game/ui/BirdAnimateLook.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ParticleTemplates.h"
 #include "game/ui/PopupCanvas.h"
@@ -44,6 +49,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   auto* system = root->CreateChild("GameSystem")->AddComponent<GameSystem>();
   system->CameraMain = camera;
   system->placeGroup = root->CreateChild("PlaceGroup")->AddComponent<PlaceGroup>();
+  system->background = BuildBackground(*root);
   system->birdFlyGroup = BuildTrack(*root);
   system->sellGroup = BuildSellArea(*root);
   system->birdCloner = root->CreateChild("BirdCloner")->AddComponent<BirdCloner>();
@@ -53,6 +59,7 @@ std::unique_ptr<engine::SceneObject> BuildGameSceneRoot() {
   debug->AddMoneyCheatButton = system->canvasMain->canvasTopRight->AddMoneyCheatButton;
   debug->cheats = std::make_unique<GameCheats>();
   BuildPopupCanvas(*root);
+  BuildHouseVideoCard(*root);
   if constexpr (engine::kAssertsOn) root->CreateChild("BoardCheck")->AddComponent<BoardCheck>();
   return root;
 }
@@ -77,10 +84,13 @@ void RegisterGameScenes(engine::Engine& e) {
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Place"), BuildPlaceTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "MoneyEarn"), BuildMoneyEarnTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "BirdFly"), BuildBirdFlyTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::Game, "BonusObject"), BuildBonusObjectTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Bird"), BuildBirdTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Game, "Box"), BuildBoxTemplate);
   e.templates.Register(ResourceStation::Key(eBundle::Tutorial, "FingerClick"), BuildFingerTemplate);
+  e.templates.Register(ResourceStation::Key(eBundle::BirdAnimate, BirdAnimateLook::kBuilder), BuildBirdAnimateLook);
   RegisterParticleTemplates(e);
+  DecorationTemplates::Register(e.templates);
   RegisterPopups(e.templates);
   e.scenes.Register(0, "Boot", BuildBootScene);
   e.scenes.Register(1, "Game", [&e](engine::Scene& scene) {

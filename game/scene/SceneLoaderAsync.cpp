@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LabelLocalization.h"
@@ -37,11 +38,17 @@ engine::Async<void> SceneLoaderAsync::BootSequence(engine::Ref<SceneLoaderAsync>
   if (SceneLoaderAsync* loader = ref.Get(); loader && loader->ScreenScaler)
     loader->ScreenScaler->Object().AddComponent<DpiCanvasScaler>();
   co_await engine::NextFrame{};
-  // 4. The save, the language, the asset service.
+  // 4. The save, the language, the asset service. A store another program held past the
+  // wait could not be read: a new game started on it would be saved over the player's.
+  if (const engine::SettingsStore& store = SettingsSystem::Store(); store.IsLocked()) {
+    e.lifecycle.Fail("the save store '" + store.Path() + "' is held by another program; close it and start again");
+    co_return;
+  }
   engine::Log::Info("PlayerDataSystem.Instance.Init()");
   PlayerDataSystem::Instance().Init();
   TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().Data());
   SettingsSystem::SwitchLanguage();
+  SettingsSystem::ApplyDisplayOptions();
   ResourceStation::Initialize();
   if (!ResourceStation::CheckCatalog()) co_return;  // the start is given up
   SceneLoaderAsync* self = ref.Get();

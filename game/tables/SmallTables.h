@@ -1,6 +1,9 @@
 #pragma once
 // The smaller balance tables: global values, box contents by progress, experience per
 // level and the colour of each bird level's label.
+#include <climits>
+#include <cstdlib>
+
 #include "engine/core/Math.h"
 #include "game/tables/BalanceRecords.h"
 #include "game/tables/TableBase.h"
@@ -42,6 +45,17 @@ class ExpTable : public TableBase<ExpData> {
   static constexpr const char* kName = "ExpTable";
   using TableBase::TableBase;
   int Exp(const std::string& level) const { return Find(level) ? Find(level)->Exp : 0; }
+  // The highest level with a row (rows are keyed by the level's decimal text); 0 when
+  // the table has none.
+  int LastLevel() const {
+    int last = 0;
+    for (const std::string& id : ListID) {
+      char* end = nullptr;
+      const long level = std::strtol(id.c_str(), &end, 10);
+      if (!id.empty() && *end == '\0' && level > last && level <= INT_MAX) last = int(level);
+    }
+    return last;
+  }
 };
 
 class LevelColorTable : public TableBase<LevelColorData> {

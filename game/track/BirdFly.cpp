@@ -10,11 +10,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/UpdateSystem.h"
+#include "game/economy/Profit5XSystem.h"
+#include "game/economy/SpeedUpSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/resources/AtlasStation.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/save/SettingsSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
@@ -48,7 +51,7 @@ void BirdFly::SetState(eBirdFlyState state) { BirdFlyStateContext.SetState(state
 engine::Async<void> BirdFly::SetData(std::string id, eBirdFlyState state) {
   ClickSpeedUp = 1;
   ID = id;
-  OnCD(IsSpeedUpRunning());
+  SpeedUpRuns(IsSpeedUpRunning());
   BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
   LevelColorTable* colors = co_await ResourceStation::Instance().LoadJson<LevelColorTable>();
   RealSpeed = birds->Speed(ID);
@@ -91,14 +94,36 @@ void BirdFly::FitTapArea(float scale) {
 
 bool BirdFly::TrailShown() const { return trail && trail->IsActiveAndEnabled(); }
 
+void BirdFly::MotionChanged() {
+  if (SettingsSystem::IsReducedMotion())
+    ShowTrail(false);
+  else if (IsSpeedUpRunning())
+    ShowTrail(true);
+}
+
 // Shown or hidden, the trail starts afresh: no line from where the runner was before.
+// Under reduced motion the trail never shows: the speed still shows in the runner's pace.
 void BirdFly::ShowTrail(bool show) {
   if (!trail) return;
   trail->Clear();
-  trail->SetEnabled(show);
+  trail->SetEnabled(show && !SettingsSystem::IsReducedMotion());
 }
 
-void BirdFly::OnCD(bool isCD) {
+void BirdFly::Awake() {
+  AnimalRun::Awake();
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->RegisterCD(this);
+}
+
+bool BirdFly::IsSpeedUpRunning() {
+  const SpeedUpSystem* speedUp = GameSystem::SpeedUp();
+  return speedUp && speedUp->IsRunning();
+}
+
+void BirdFly::OnCD(bool isCD, const std::type_info& type) {
+  if (type == typeid(SpeedUpSystem)) SpeedUpRuns(isCD);
+}
+
+void BirdFly::SpeedUpRuns(bool isCD) {
   speedUpRunning_ = isCD;
   SpeedUpPower = isCD ? 2 : 1;
   ShowTrail(isCD);
@@ -119,7 +144,11 @@ void BirdFly::MoveOut() {
   AnimalRun::MoveOut();
 }
 
-void BirdFly::OnDestroy() { BirdFlyStateContext.End(); }
+void BirdFly::OnDestroy() {
+  BirdFlyStateContext.End();
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->UnRegisterCD(this);
+  AnimalRun::OnDestroy();
+}
 
 void BirdFly::OnPointerDown(engine::PointerEventData&) {
   MusicSystem::Instance()->PlayRandomSound(ID);
@@ -153,6 +182,9 @@ ProfitFactors BirdFly::ProfitNow() {
   ProfitFactors f;
   f.fullTrackBonus = group && group->IsBonusProfit();
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
+  const Profit5XSystem* profit5X = GameSystem::Profit5X();
+  f.profit5X = profit5X && profit5X->IsRunning();
+  f.speedUp = IsSpeedUpRunning();
   return f;
 }
 
@@ -160,7 +192,8 @@ ProfitFactors BirdFly::ProfitNow() {
 engine::Async<void> BirdFly::PayLap(std::string id, engine::Vec3 runnerAt, ProfitFactors factors) {
   BirdTable* birds = co_await ResourceStation::Instance().LoadJson<BirdTable>();
   const BigFloat pay = LapProfit::Lap(birds->Profit(id), factors);
-  ValueSystem::Instance().AddMoney(pay);
+  // Of a lap run at double speed half is the speed-up's; of a five-fold pay four fifths.
+  ValueSystem::Instance().AddMoney(pay, eIncome::Lap, (factors.profit5X ? 5 : 1) * (factors.speedUp ? 2 : 1));
   MusicSystem::Instance()->PlaySound(SoundName::AddMoney);
   // The coins burst at the goal; the amount rises beside it, level with the goal.
   const BirdFlyGroup* group = GameSystem::Track();

@@ -9,6 +9,7 @@
 #include "engine/sched/Async.h"
 #include "engine/sched/ScopedTimer.h"
 #include "game/core/Common.h"
+#include "game/core/ICoolDownObserver.h"
 #include "game/core/IState.h"
 #include "game/save/PlayerData.h"
 #include "game/track/AnimalRun.h"
@@ -22,7 +23,7 @@ class TrailRenderer;
 
 namespace game {
 
-class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler {
+class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDownHandler, public ICoolDownObserver {
  public:
   static constexpr const char* GoalName = "SpriteGoal";
   // The side of the smallest tap area, in world units: about 9 mm, a fingertip, on a phone
@@ -55,9 +56,12 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
 
   float SpeedFactor() const { return RealSpeed * SpeedUpPower * ClickSpeedUp; }
   bool TrailShown() const;
+  // The player switched reduced motion: a trail showing goes, and the speed-up's trail
+  // comes back when it is switched off again.
+  void MotionChanged();
   // The speed-up boost's callback, as it starts and ends: while it runs the runner runs
-  // twice as fast and shows its trail.
-  void OnCD(bool isCD);
+  // twice as fast and shows its trail. The other boost is not heard here.
+  void OnCD(bool isCD, const std::type_info& type) override;
   engine::Vec3 Translation() override;
   float Angle() override;
   void UpdateDo() override;
@@ -66,12 +70,13 @@ class BirdFly : public AnimalRun, public IStateObject, public engine::IPointerDo
   void OnTriggerEnter(engine::BoxCollider2D& other) override;
 
  protected:
+  // Made once by the pool: it hears the speed-up from then on, also while pooled.
+  void Awake() override;
   void OnDestroy() override;
 
  private:
-  // Whether the speed-up boost runs now. The boost is still to come; it will answer here,
-  // and call OnCD as it starts and ends.
-  static bool IsSpeedUpRunning() { return false; }
+  static bool IsSpeedUpRunning();
+  void SpeedUpRuns(bool isCD);
   void ShowTrail(bool show);
   void FitTapArea(float scale);
   // The goal was crossed 0.1 s ago: the lap counts and pays.

@@ -12,13 +12,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "game/core/Common.h"
+#include "game/economy/Profit5XSystem.h"
+#include "game/economy/SpeedUpSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/localization/LabelLocalization.h"
 #include "game/resources/AtlasStation.h"
 #include "game/resources/PoolSystem.h"
 #include "game/resources/ResourceStation.h"
 #include "game/save/PlayerDataSystem.h"
+#include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
+#include "game/track/BackgroundSystem.h"
 #include "game/track/BirdFly.h"
 #include "game/track/FieldMargin.h"
 #include "game/track/LapProfit.h"
@@ -28,7 +32,11 @@
 
 namespace game {
 
-void BirdFlyGroup::Awake() { ValueSystem::Instance().RegisterLevel(this); }
+void BirdFlyGroup::Awake() {
+  ValueSystem::Instance().RegisterLevel(this);
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->RegisterCD(this);
+  if (Profit5XSystem* profit5X = GameSystem::Profit5X()) profit5X->RegisterCD(this);
+}
 
 void BirdFlyGroup::Start() { font_ = engine::Engine::Current()->scheduler.Start(LoadFont(engine::Ref(*this))); }
 
@@ -40,7 +48,12 @@ engine::Async<void> BirdFlyGroup::LoadFont(engine::Ref<BirdFlyGroup> ref) {
 
 void BirdFlyGroup::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterLevel(this);
+  if (SpeedUpSystem* speedUp = GameSystem::SpeedUp()) speedUp->UnRegisterCD(this);
+  if (Profit5XSystem* profit5X = GameSystem::Profit5X()) profit5X->UnRegisterCD(this);
 }
+
+// Both boosts enter the income rate.
+void BirdFlyGroup::OnCD(bool, const std::type_info&) { (void)UpdateMoneyPer(); }
 
 bool BirdFlyGroup::IsOnPlace(const engine::BoxCollider2D& collider) const {
   return hitArea && Common::MathColliderPoint(*hitArea).Overlaps(Common::MathColliderPoint(collider));
@@ -52,9 +65,8 @@ engine::Vec3 BirdFlyGroup::FingerPos() const {
 }
 
 engine::Vec3 BirdFlyGroup::GoalPos() const {
-  if (!goal_) return FingerPos();
-  const engine::Vec3 p = goal_->Position();
-  return {p.x, p.y, 0};
+  const BackgroundSystem* background = GameSystem::Background();
+  return background ? background->GoalPos() : FingerPos();
 }
 
 void BirdFlyGroup::RegisterHaveBirdFly(IHaveBirdFlyObserver* o) {
@@ -76,7 +88,7 @@ void BirdFlyGroup::OnLevelChange(int level) {
 }
 
 void BirdFlyGroup::ChangeSpritesState() {
-  const bool decorated = Common::IsFlagTrue(PlayerDataSystem::Instance().FeatureDeco(), TrackLand);
+  const bool decorated = BackgroundSystem::HadFurniture(TrackLand);
   const auto& images = decorated ? decoratedMarkers : plainMarkers;
   for (int i = 0; i < 10; ++i) {
     engine::SpriteRenderer* m = markers[size_t(i)];
@@ -86,14 +98,15 @@ void BirdFlyGroup::ChangeSpritesState() {
   }
 }
 
-// The full-track picture of the background and the particle join with the background and
-// the effects; the label is here now.
+// A full track (the bonus profit) sparkles at the start and shows the bonus picture of the
+// start flag, or of the shed that stands in its place.
 void BirdFlyGroup::ChangeStartState() {
-  // A full track (the bonus profit) sparkles at the start flag and shows the start flag's
-  // bonus picture.
   const bool bonus = IsBonusProfit();
   if (fullTrack_ && bonus != fullTrack_->IsPlaying()) bonus ? fullTrack_->Play() : fullTrack_->Stop();
-  if (flag_ && flagBonus_ && flagPlain_) flag_->sprite = bonus ? flagBonus_ : flagPlain_;
+  if (BackgroundSystem* background = GameSystem::Background()) {
+    background->ChangeStartPicture1(bonus);
+    background->ChangeStartPicture2(bonus);
+  }
   if (!LabelRunNow) return;
   // Font sizes are in tenths of a world unit, as the track's labels are authored.
   if (canRunPlaceCount < 2 || nowRunPlaceCount < canRunPlaceCount) {
@@ -154,6 +167,10 @@ engine::Async<void> BirdFlyGroup::UpdateMoneyPer() {
   ProfitFactors f;
   f.fullTrackBonus = IsBonusProfit();
   f.featureDeco = PlayerDataSystem::Instance().FeatureDeco();
+  const SpeedUpSystem* speedUp = GameSystem::SpeedUp();
+  const Profit5XSystem* profit5X = GameSystem::Profit5X();
+  f.speedUp = speedUp && speedUp->IsRunning();
+  f.profit5X = profit5X && profit5X->IsRunning();
   ValueSystem::Instance().SetMoneyPer(LapProfit::IncomeRate(runners, f));
 }
 
@@ -209,8 +226,6 @@ void BirdFlyGroup::DressUp() {
     PlantScenery(*parent);
     ribbon_->Object().SetActive(false);
   }
-  flagPlain_ = atlas.CachedSprite(eBundle::PropsAtlas, "Flag");
-  flagBonus_ = atlas.CachedSprite(eBundle::PropsAtlas, "Flag_g");
   if (fullTrack_) fullTrack_->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Star");
   ChangeStartState();
   const auto keep = [](const std::shared_ptr<const engine::Sprite>& s) { return [s] { return s; }; };
@@ -226,15 +241,12 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
   // The ribbon drawn in code until the game dresses the scene with the field picture.
   auto* ribbon = parent.CreateChild("TrackLook")->AddComponent<TrackLook>();
   ribbon->sortingLayer = engine::SortingLayers::Order("Background");
-  // The start flag beside the finish line.
-  engine::SceneObject* flag = parent.CreateChild("Flag");
-  flag->SetLocalPosition({TrackPlanner::MINOR_AXIS + 0.72f, 0.55f, 0});
-  auto* flagPicture = flag->AddComponent<engine::SpriteRenderer>();
-  flagPicture->sortingLayer = engine::SortingLayers::Order("Place");
   auto* group = track->AddComponent<BirdFlyGroup>();
   group->ribbon_ = ribbon;
-  group->flag_ = flagPicture;
-  auto* sparkle = flag->CreateChild("FullTrackSparkle")->AddComponent<engine::ParticleEmitter>();
+  // The sparkle of a full track, at the start flag (or the shed) beside the finish line.
+  engine::SceneObject* start = parent.CreateChild("FullTrackSparkle");
+  start->SetLocalPosition({TrackPlanner::MINOR_AXIS + 0.72f, 0.55f, 0});
+  auto* sparkle = start->AddComponent<engine::ParticleEmitter>();
   sparkle->playOnEnable = false;
   sparkle->sortingLayer = engine::SortingLayers::Order("Effect");
   engine::ParticleSettings& s = sparkle->settings;
@@ -259,11 +271,6 @@ BirdFlyGroup* BuildTrack(engine::SceneObject& parent) {
     r->sortingLayer = engine::SortingLayers::Order("Place");
     group->markers[size_t(i)] = r;
   }
-  // The goal marker on the middle of the right straight: a lap pays as a runner passes it.
-  engine::SceneObject* goal = parent.CreateChild("SpriteGoal");
-  goal->SetLocalPosition({TrackPlanner::MINOR_AXIS, 0, 0});
-  goal->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 0.2f};
-  group->goal_ = goal;
   engine::SceneObject* label = track->CreateChild("LabelRunNow");
   label->SetLocalPosition({0, 0.25f, 0});
   group->LabelRunNow = label->AddComponent<engine::TextRenderer>();

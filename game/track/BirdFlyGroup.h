@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/sched/Async.h"
 #include "engine/sched/ScopedRoutine.h"
+#include "game/core/ICoolDownObserver.h"
 #include "game/economy/ValueObservers.h"
 #include "game/save/PlayerData.h"
 
@@ -31,7 +32,7 @@ class IHaveBirdFlyObserver {
   virtual void RefreshHaveBirdFly(bool haveBirdFly) = 0;
 };
 
-class BirdFlyGroup : public engine::Component, public ILevelObserver {
+class BirdFlyGroup : public engine::Component, public ILevelObserver, public ICoolDownObserver {
  public:
   static constexpr int MaxRunPlaceLevel = 10;
 
@@ -48,7 +49,7 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   bool IsBonusProfit() const { return nowRunPlaceCount >= canRunPlaceCount && canRunPlaceCount > 1; }
   bool IsRunCountGE2() const { return nowRunPlaceCount > 1; }
   engine::Vec3 FingerPos() const;
-  // Where a lap is paid: the goal marker on the right straight.
+  // Where a lap is paid: the background's goal marker on the right straight.
   engine::Vec3 GoalPos() const;
 
   std::vector<BirdFly*> BirdFlies;  // in order of arrival
@@ -64,15 +65,14 @@ class BirdFlyGroup : public engine::Component, public ILevelObserver {
   void RegisterHaveBirdFly(IHaveBirdFlyObserver* observer);
   void NotifyHaveBirdFly();
   void OnLevelChange(int level) override;
+  // Either boost starting or ending changes the income rate.
+  void OnCD(bool isCD, const std::type_info& type) override;
   void ChangeSpritesStateByNewDeco() { ChangeSpritesState(); }
   // Puts the generated pictures on the track (once the preload has read them).
   void DressUp();
 
-  class TrackLook* ribbon_ = nullptr;       // the stand-in ribbon
-  engine::SpriteRenderer* flag_ = nullptr;  // the start flag
-  std::shared_ptr<const engine::Sprite> flagPlain_, flagBonus_;
-  engine::ParticleEmitter* fullTrack_ = nullptr;  // the full track's sparkle
-  engine::SceneObject* goal_ = nullptr;           // the goal marker
+  class TrackLook* ribbon_ = nullptr;             // the stand-in ribbon
+  engine::ParticleEmitter* fullTrack_ = nullptr;  // the full track's sparkle at the start
 
  protected:
   void Awake() override;

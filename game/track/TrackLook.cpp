@@ -26,19 +26,19 @@ engine::Vec2 LoopPoint(float t, float inset, engine::Vec2& normal) {
 
 void TrackLook::Ribbon(engine::RenderContext& ctx, float half, engine::Color c) {
   constexpr int kSegments = 96;
-  auto& v = ctx.Vertices();
-  auto& idx = ctx.Indices();
+  const engine::RenderContext::Room room = ctx.Append(&ctx.White(), (kSegments + 1) * 2, kSegments * 6);
+  engine::Vertex* v = room.vertices;
+  int* idx = room.indices;
   for (int i = 0; i <= kSegments; ++i) {
     engine::Vec2 n;
     const engine::Vec2 p = LoopPoint(4.0f * float(i % kSegments) / kSegments, 0, n);
-    v.push_back({ctx.objectToScreen.Apply(p + n * half), c, {0.5f, 0.5f}});
-    v.push_back({ctx.objectToScreen.Apply(p - n * half), c, {0.5f, 0.5f}});
+    *v++ = {ctx.objectToScreen.Apply(p + n * half), c, {0.5f, 0.5f}};
+    *v++ = {ctx.objectToScreen.Apply(p - n * half), c, {0.5f, 0.5f}};
     if (i > 0) {
-      const int b = (i - 1) * 2;
-      for (int k : {b, b + 1, b + 2, b + 1, b + 3, b + 2}) idx.push_back(k);
+      const int b = room.base + (i - 1) * 2;
+      for (int k : {b, b + 1, b + 2, b + 1, b + 3, b + 2}) *idx++ = k;
     }
   }
-  ctx.Flush(&ctx.White());
 }
 
 void TrackLook::Draw(engine::RenderContext& ctx) {

@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/MusicSystem.h"
 #include "game/core/Singleton.h"
 #include "game/resources/ResourceStation.h"
+#include "game/save/SettingsSystem.h"
 #include "game/ui/UIStation.h"
 
 namespace game {
@@ -65,6 +67,18 @@ void GUIBase::ShowPopupScale(engine::SceneObject& popup, std::function<void()> a
   engine::TweenSystem* tweens = engine::TweenSystem::Current();
   if (!tweens) return;
   tweens->Kill(popup);
+  auto* fade = popup.GetComponent<engine::CanvasGroup>();
+  if (SettingsSystem::IsReducedMotion()) {
+    // Calmer: the panel stands at its size and fades in.
+    if (!fade) fade = popup.AddComponent<engine::CanvasGroup>();
+    popup.SetLocalScale({1, 1, 1});
+    fade->alpha = 0;
+    engine::Tween t = tweens->Value(
+        0, 1, kFadeInSeconds, [fade](float a) { fade->alpha = a; }, &popup);
+    if (action) t.OnComplete(std::move(action));
+    return;
+  }
+  if (fade) fade->alpha = 1;
   popup.SetLocalScale({0, 0, 1});
   engine::Tween t = tweens->Scale(popup, {1, 1, 1}, kScaleInSeconds).SetCurve(AnimationCurveSO());
   if (action) t.OnComplete(std::move(action));

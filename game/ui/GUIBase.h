@@ -20,6 +20,8 @@ namespace game {
 class GUIBase : public engine::Component {
  public:
   static constexpr float kScaleInSeconds = 0.5f;
+  // Under reduced motion a popup fades in instead, a little quicker.
+  static constexpr float kFadeInSeconds = 0.3f;
 
   engine::RectTransform* thisRectTrans = nullptr;
   engine::RectTransform* enableCanvas = nullptr;

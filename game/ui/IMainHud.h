@@ -14,6 +14,10 @@ class IMainHud {
   virtual void RefreshMinLvCost() = 0;
   // Where a bought bird flies in from, in world units.
   virtual engine::Vec3 BuyButtonPos() const = 0;
+  // The shop button's badge: birds worth a look wait in the shop.
+  virtual void ShowShopTip(bool show) = 0;
+  // The album button's badge and glow follow whether a decoration is due and not owned.
+  virtual void ShowAlbumTip() = 0;
 };
 
 }  // namespace game

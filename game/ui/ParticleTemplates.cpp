@@ -2,6 +2,8 @@
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticles.h"
 #include "game/resources/PoolSystem.h"
@@ -46,8 +48,9 @@ const Effect* Effects(size_t& count) {
       {"ParticleRemove", "Coin", Burst(10, 2.0f, 3.5f, 0.25f, 0.35f, 0.7f, engine::Color::White(), -6)},
       {"ParticleEarn", "Coin", Burst(5, 1.0f, 2.0f, 0.2f, 0.3f, 0.5f, engine::Color::White(), -4)},
       {"ParticleBuyEffect", "Star", Burst(10, 1.5f, 3.0f, 0.15f, 0.3f, 0.5f, engine::Color::Rgba8(255, 240, 160))},
+      {"ParticleShopBuy", "Star", Burst(14, 1.5f, 3.2f, 0.22f, 0.4f, 0.55f, engine::Color::Rgba8(255, 240, 160)), true},
       {"ParticleStar", "Star", Twinkle(), true},
-      {"ParticleADUPgrade", "Star", Burst(20, 1.5f, 3.5f, 0.2f, 0.4f, 0.9f, engine::Color::Rgba8(140, 220, 255))},
+      {"ParticleADUPgrade", "Star", Burst(20, 1.5f, 3.5f, 0.2f, 0.4f, 0.9f, engine::Color::Rgba8(140, 220, 255)), true},
   };
   count = std::size(effects);
   return effects;
@@ -72,6 +75,29 @@ engine::Async<void> Play(std::string name, engine::Vec3 position) {
   if (auto* emitter = o->GetComponent<engine::ParticleEmitter>()) emitter->Play();
 }
 
+// The effect is born at its own pivot: the screen point is found in the element's space
+// (whose origin is the element's pivot) and made relative to the element's centre, where
+// the effect is anchored.
+engine::Async<void> PlayOver(std::string name, engine::Ref<engine::SceneObject> element, engine::Vec2 screen) {
+  engine::SceneObject* parent = element.Get();
+  if (!parent) co_return;
+  engine::SceneObject* o = co_await PoolSystem::Instance()->GetObject(eBundle::Particle, name, parent);
+  if (!(parent = element.Get())) {
+    PoolSystem::Instance()->Recover(o);
+    co_return;
+  }
+  o->SetAsLastSibling();
+  o->SetLocalScale({1, 1, 1});  // taken from the pool, it kept its world scale
+  const auto* frame = parent->GetComponent<engine::RectTransform>();
+  auto* rt = o->GetComponent<engine::RectTransform>();
+  if (frame && rt) {
+    const engine::Vec2 size = frame->Size();
+    const engine::Vec2 centre{(0.5f - frame->pivot.x) * size.x, (0.5f - frame->pivot.y) * size.y};
+    rt->anchoredPosition = frame->ScreenToLocal(screen) - centre;
+  }
+  if (auto* emitter = o->GetComponent<engine::ParticleEmitter>()) emitter->Play();
+}
+
 }  // namespace
 
 void RegisterParticleTemplates(engine::Engine& e) {
@@ -84,5 +110,9 @@ void RegisterParticleTemplates(engine::Engine& e) {
 }
 
 void PlayParticle(const char* name, engine::Vec3 position) { (void)Play(name, position); }
+
+void PlayParticleOver(const char* name, engine::SceneObject& element, engine::Vec2 screen) {
+  (void)PlayOver(name, engine::Ref(element), screen);
+}
 
 }  // namespace game

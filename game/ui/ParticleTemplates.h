@@ -5,11 +5,19 @@
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 void RegisterParticleTemplates(engine::Engine& engine);
 
 // Takes the effect from the pool and plays it at a world position (fire and forget).
 void PlayParticle(const char* name, engine::Vec3 position);
+// Takes a popup's effect from the pool onto a canvas element and plays it at a screen
+// point (fire and forget). As the element's last child it is drawn over everything the
+// element holds: a sparkle at a button of a scrolling list stays in sight over the rows.
+void PlayParticleOver(const char* name, engine::SceneObject& element, engine::Vec2 screen);
 
 }  // namespace game

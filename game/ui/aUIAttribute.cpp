@@ -40,6 +40,7 @@ std::string aUIAttribute::GetFileName(eUI ui) {
     case eUI::SpeedUp: return "PopupSpeedUp";
     case eUI::AdsProfit5X: return "PopupAdsProfit5X";
     case eUI::NewItem: return "PopupNewItem";
+    case eUI::SaveCode: return "PopupSaveCode";
     case eUI::Loading: return "PopupLoading";
   }
   return "";

@@ -19,6 +19,7 @@ const char* UIName(eUI ui) {
     case eUI::SpeedUp: return "SpeedUp";
     case eUI::AdsProfit5X: return "AdsProfit5X";
     case eUI::NewItem: return "NewItem";
+    case eUI::SaveCode: return "SaveCode";
     case eUI::Loading: return "Loading";
   }
   return "None";

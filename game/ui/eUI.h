@@ -23,14 +23,15 @@ enum class eUI {
   SpeedUp = 13,
   AdsProfit5X = 14,
   NewItem = 15,
+  SaveCode = 16,
   Loading = 99,
 };
 
 // Every value, in ascending order.
-inline constexpr std::array<eUI, 16> kAllUI = {eUI::None,    eUI::Shop,        eUI::Album,   eUI::Share,
-                                               eUI::NewBird, eUI::LevelUp,     eUI::Option,  eUI::Rate,
-                                               eUI::Offline, eUI::AdsUpgrade,  eUI::NoSpace, eUI::Quit,
-                                               eUI::SpeedUp, eUI::AdsProfit5X, eUI::NewItem, eUI::Loading};
+inline constexpr std::array<eUI, 17> kAllUI = {
+    eUI::None,    eUI::Shop,        eUI::Album,   eUI::Share,      eUI::NewBird, eUI::LevelUp,
+    eUI::Option,  eUI::Rate,        eUI::Offline, eUI::AdsUpgrade, eUI::NoSpace, eUI::Quit,
+    eUI::SpeedUp, eUI::AdsProfit5X, eUI::NewItem, eUI::SaveCode,   eUI::Loading};
 
 // The member's name ("NoSpace"); "None" for a value that is no member.
 const char* UIName(eUI ui);

@@ -29,7 +29,10 @@ app::Options CheatOptions(const std::string& name, bool cheats) {
 constexpr const char* kMergeIntoANewKind =
     "until started == true 5\n"
     "drag_place 0 1\nwait 0.7\n"
-    "expect places.1.bird == \"Bird1_2\"\n";
+    "expect places.1.bird == \"Bird1_2\"\n"
+    "until popups.open contains \"NewBird\" 2\n"
+    "press PopupNewBird/ButtonX\nframes 2\n"
+    "expect popups.open.length == 0\n";
 
 size_t FileLines(const std::string& path) {
   std::ifstream in(path);

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"TrackFull", kPastTheTutorial, 1, kOneRunning.c_str(), "drag_place_track 0",
                  "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 1"},
         SaveCase{"SellAnotherBird", kPastTheTutorial, 3, kSameAndOther.c_str(), "drag_place_sell 0",
-                 "expect places.0.bird == null\nexpect money == 1100"},
+                 "expect places.0.bird == null\nexpect money == 1960"},
         SaveCase{"SellTheHighestBird", kPastTheTutorial, 3, kHighest.c_str(), "drag_place_sell 0",
                  "expect places.0.bird == \"Bird1_2\"\nexpect money == 1000"},
         SaveCase{"OwnPlace", kPastTheTutorial, 3, kTwoSame.c_str(), "drag_place 0 0",

@@ -45,7 +45,7 @@ TEST(GameDumpTest, ReadingTheStateEveryFrameLeavesTheSameSave) {
     EXPECT_EQ(app::Harness(quiet).RunText("frames 150\n" + play), 0);
     EXPECT_EQ(app::Harness(watched).RunText(looking + play), 0);
     const std::string left = SavesLeft(quiet.dataDir);
-    EXPECT_NE(left.find("\"Money\":\"1900\""), std::string::npos) << left;  // the buy was saved
+    EXPECT_NE(left.find("\"Money\":\"1040\""), std::string::npos) << left;  // the buy was saved
     EXPECT_EQ(SavesLeft(watched.dataDir), left);
   }
 }

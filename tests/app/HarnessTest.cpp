@@ -28,6 +28,10 @@ TEST(HarnessTest, ExitStatusTellsHeldFailedAndBadScripts) {
   // A resize takes a size as --screen does; a --render run keeps the size it drew at first.
   EXPECT_EQ(app::Harness(HeadlessOptions("resize")).RunText("screen 1080x2340\nexpect screen.height == 2340\n"), 0);
   EXPECT_EQ(app::Harness(HeadlessOptions("tiny")).RunText("screen 10x10\n"), 2);
+  // The ads provider's ways are checked before the run, like every argument.
+  for (const char* bad : {"ads\n", "ads sometimes\n", "ads delay\n", "ads delay -2\n", "ads error x\n", "ads fill 3\n"})
+    EXPECT_EQ(app::Harness(HeadlessOptions("ads")).RunText(bad), 2) << bad;
+  EXPECT_EQ(app::Harness(HeadlessOptions("ads-ok")).RunText("ads nofill\nads delay 2\nads error 3\nads abort\n"), 0);
   app::Options rendered = HeadlessOptions("resize-render");
   rendered.render = true;
   EXPECT_EQ(app::Harness(rendered).RunText("screen 1080x2340\n"), 2);
@@ -136,6 +140,10 @@ TEST(CommandLineTest, BadOptionsAreNamed) {
       {{"--headless", "--screen", "100"}, "--screen needs WxH"},
       {{"--headless", "--now", "yesterday"}, "--now needs an ISO 8601 time"},
       {{"--script", "a.txt"}, "--script needs --headless"},
+      {{"--ads-fill", "sometimes"}, "--ads-fill needs fill, nofill or an error code, got 'sometimes'"},
+      {{"--ads-delay", "-1"}, "--ads-delay: ads delay needs seconds from 0 to 3600"},
+      {{"--ads-delay", "3s"}, "--ads-delay: ads delay needs seconds from 0 to 3600"},
+      {{"--ads-choice", "skip"}, "--ads-choice needs player, watch or abort"},
   };
   for (const CommandLineCase& c : cases) {
     const auto r = app::ParseCommandLine(c.args);
@@ -145,6 +153,12 @@ TEST(CommandLineTest, BadOptionsAreNamed) {
                                            "ja_JP", "--now", "2026-12-23T08:00:00+09:00"});
   EXPECT_TRUE(good.error.empty());
   EXPECT_EQ(good.options.screen, (engine::Vec2i{720, 1280}));
+  const auto ads = app::ParseCommandLine({"--ads-fill", "1", "--ads-delay", "2.5", "--ads-choice", "abort"});
+  ASSERT_TRUE(ads.error.empty()) << ads.error;
+  EXPECT_EQ(ads.options.houseAds.fill, engine::HouseAdsSettings::Fill::Error);
+  EXPECT_EQ(ads.options.houseAds.errorCode, 1);
+  EXPECT_EQ(ads.options.houseAds.loadDelaySeconds, 2.5);
+  EXPECT_EQ(ads.options.adsChoice, engine::HouseAdsSettings::Choice::Abort);
   EXPECT_EQ(*good.options.seed, 9u);
   for (const char* option : {"--headless", "--render", "--script", "--data-dir", "--dev", "--seed", "--now", "--screen",
                              "--lang", "--dump", "--version", "-h, --help"})

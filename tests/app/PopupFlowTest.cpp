@@ -2,16 +2,23 @@
 // game from the quit question runs the save on quit, as closing the window does.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "../support/EngineFixture.h"
 #include "app/CommandLine.h"
 #include "app/GameInstance.h"
 #include "app/harness/Harness.h"
+#include "engine/render/PixelImage.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/GameSystem.h"
 #include "game/ui/UIStation.h"
 #include "game/ui/popups/PopupLoading.h"
+#include "game/ui/popups/PopupNewBird.h"
 
 namespace {
 
@@ -86,6 +93,59 @@ TEST(PopupFlowTest, TheLoadingOverlayIgnoresTheBackKey) {
   e.input.PushBack();
   e.Tick(1.0 / 60);
   EXPECT_TRUE(game::UIStation::IsOpen(eUI::Quit));
+}
+
+engine::PixelImage ReadPicture(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  engine::PixelImage image;
+  std::string error;
+  EXPECT_TRUE(engine::DecodeImage(bytes.data(), bytes.size(), image, error)) << path << ": " << error;
+  return image;
+}
+
+// How much of the element's box on the screen has (about) that colour.
+double ShareOfColour(const engine::PixelImage& image, const engine::RectTransform& element, engine::Color c) {
+  const engine::RectF r = element.Rect();
+  const engine::Affine2D m = element.ScreenMatrix();
+  const engine::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+  int inside = 0, total = 0;
+  for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y)
+    for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+      const uint8_t* p = image.At(x, y);
+      const auto near = [](uint8_t v, float want) { return std::abs(int(v) - int(want * 255)) < 40; };
+      inside += near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b);
+      ++total;
+    }
+  return total ? double(inside) / total : 0;
+}
+
+// The shared picture of a new bird carries the game's logo where the share and close
+// buttons were: none of the popup's buttons is on it, while the screen showed both just
+// before.
+TEST(PopupFlowTest, TheSharedNewBirdShowsNoButtons) {
+  app::Options o = FromTheMergeChain("share-new-bird");
+  o.render = true;
+  o.screen = {540, 960};
+  o.screenGiven = true;
+  app::Harness harness(o);
+  ASSERT_EQ(harness.RunText("until started == true 5\ndrag_place 0 1\nwait 0.6\ndrag_place 1 2\n"
+                            "until popups.open contains \"NewBird\" 1\nwait 1.2\nscreenshot before.png\n"
+                            "press PopupNewBird/ButtonShare\nuntil platform.shared.length == 1 2\n"),
+            0);
+  game::PopupNewBird* popup =
+      static_cast<game::PopupNewBird*>(game::UIStation::Instance()->collection.at(eUI::NewBird));
+  const auto& share = *popup->ButtonShare->Object().GetComponent<engine::RectTransform>();
+  const auto& close = *popup->ButtonX->Object().GetComponent<engine::RectTransform>();
+  const engine::Color yellow = engine::Color::Rgba8(255, 195, 59), red = engine::Color::Rgba8(232, 70, 90);
+  const engine::PixelImage before = ReadPicture(std::filesystem::path(o.dataDir) / "before.png");
+  const engine::PixelImage shared = ReadPicture(std::filesystem::path(o.dataDir) / "ScreenShot.png");
+  ASSERT_EQ(shared.width, 540);
+  EXPECT_GT(ShareOfColour(before, share, yellow), 0.3);
+  EXPECT_GT(ShareOfColour(before, close, red), 0.3);
+  EXPECT_LT(ShareOfColour(shared, share, yellow), 0.02);
+  EXPECT_LT(ShareOfColour(shared, close, red), 0.02);
 }
 
 }  // namespace

@@ -16,13 +16,27 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "game/core/Singleton.h"
+#include "game/save/PlayerDataSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/ui/UIStation.h"
+#include "game/ui/popups/PopupAdsProfit5X.h"
+#include "game/ui/popups/PopupAdsUpgrade.h"
+#include "game/ui/popups/PopupAlbum.h"
 #include "game/ui/popups/PopupLevelUp.h"
 #include "game/ui/popups/PopupLoading.h"
+#include "game/ui/popups/PopupNewBird.h"
+#include "game/ui/popups/PopupNewItem.h"
 #include "game/ui/popups/PopupNoSpace.h"
+#include "game/ui/popups/PopupOffline.h"
+#include "game/ui/popups/PopupOption.h"
 #include "game/ui/popups/PopupQuit.h"
+#include "game/ui/popups/PopupRate.h"
+#include "game/ui/popups/PopupSaveCode.h"
+#include "game/ui/popups/PopupShare.h"
+#include "game/ui/popups/PopupShop.h"
+#include "game/ui/popups/PopupSpeedUp.h"
 
 namespace {
 
@@ -52,6 +66,46 @@ game::GUIBase* OpenNow() {
   return popup.Value();
 }
 
+// The new-bird popup with the longest names (Grey Crowned Crane, ホオジロカンムリヅル).
+game::GUIBase* OpenNewBird() {
+  engine::Async<game::PopupNewBird*> popup = game::UIStation::Canvas<game::PopupNewBird>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show("Bird1_37");
+  return popup.Value();
+}
+
+// The rating prompt as it comes: the player's highest bird is a tall one.
+game::GUIBase* OpenRate() {
+  game::PlayerDataSystem::Instance().SetMaxBird("Bird1_37");
+  return OpenNow<game::PopupRate>();
+}
+
+// A bird with a long name in every language.
+game::GUIBase* OpenShare() {
+  engine::Async<game::PopupShare*> popup = game::UIStation::Canvas<game::PopupShare>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show("Bird1_37");
+  return popup.Value();
+}
+
+// The share popup as the shared picture shows it: the logo in place of the buttons.
+game::GUIBase* OpenShareAsShot() {
+  game::GUIBase* popup = OpenShare();
+  if (!popup) return nullptr;
+  for (const char* button : {"ButtonShare", "ButtonX"})
+    popup->Object().Find("Group/" + std::string(button))->SetActive(false);
+  popup->Object().Find("Group/Logo")->SetActive(true);
+  return popup;
+}
+
+// The options of a build with the cheat switch on: the board cheat in the top left
+// corner, shown as the debug mode shows it.
+game::GUIBase* OpenOptionWithCheats() {
+  game::GUIBase* popup = OpenNow<game::PopupOption>();
+  if (popup) popup->Object().Find("Group/CloneAllDifferent")->SetActive(true);
+  return popup;
+}
+
 // The level-up with a long reward, once its banner, emblem and buttons are all out.
 game::GUIBase* OpenLevelUp() {
   engine::Async<game::PopupLevelUp*> popup = game::UIStation::Canvas<game::PopupLevelUp>();
@@ -60,12 +114,74 @@ game::GUIBase* OpenLevelUp() {
   return popup.Value();
 }
 
+// The upgrade offer for a bird with a long name, its two birds taking turns.
+game::GUIBase* OpenUpgrade() {
+  engine::Async<game::PopupAdsUpgrade*> popup = game::UIStation::Canvas<game::PopupAdsUpgrade>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show("Bird1_36", nullptr, {});
+  return popup.Value();
+}
+
+// The welcome back after a long time away: a large amount, the hours red at the limit.
+game::GUIBase* OpenOffline() {
+  engine::Async<game::PopupOffline*> popup = game::UIStation::Canvas<game::PopupOffline>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show(game::BigFloat::Parse("123456789012"), 1080);
+  return popup.Value();
+}
+
+// A new decoration once its reveal is over.
+game::GUIBase* OpenNewItem() {
+  engine::Async<game::PopupNewItem*> popup = game::UIStation::Canvas<game::PopupNewItem>();
+  if (!popup.IsDone()) return nullptr;
+  popup.Value()->Show(game::Waterfall, true);
+  return popup.Value();
+}
+
+// A pasted code's question: the save of a far player, with the longest bird name and a
+// long amount.
+game::GUIBase* OpenSaveCodePreview() {
+  game::GUIBase* opened = OpenNow<game::PopupSaveCode>();
+  auto* popup = static_cast<game::PopupSaveCode*>(opened);
+  if (!popup) return nullptr;
+  const std::string text =
+      R"({"FeatureTip":495,"SceneDatas":{"1":{"Money":"123456789012345678901234","Level":118,"MaxBird":"Bird1_37"}}})";
+  std::string error;
+  engine::Engine::Current()->Clipboard().SetText(game::SaveCode::Make(text), error);
+  popup->Paste();
+  return popup;
+}
+
 const std::vector<PopupUnderTest>& Popups() {
   static const std::vector<PopupUnderTest> popups = {{"quit", OpenNow<game::PopupQuit>},
                                                      {"no_space", OpenNow<game::PopupNoSpace>},
                                                      {"loading", OpenNow<game::PopupLoading>},
-                                                     {"level_up", OpenLevelUp, 100}};
+                                                     {"ads_profit5x", OpenNow<game::PopupAdsProfit5X>},
+                                                     {"speed_up", OpenNow<game::PopupSpeedUp>},
+                                                     {"level_up", OpenLevelUp, 100},
+                                                     {"offline", OpenOffline},
+                                                     {"option", OpenNow<game::PopupOption>},
+                                                     {"option_cheats", OpenOptionWithCheats},
+                                                     {"share", OpenShare},
+                                                     {"share_shot", OpenShareAsShot},
+                                                     {"shop", OpenNow<game::PopupShop>},
+                                                     {"ads_upgrade", OpenUpgrade},
+                                                     // the fusion and the reveal take about 1.3 s
+                                                     {"new_bird", OpenNewBird, 100},
+                                                     {"rate", OpenRate, 90},
+                                                     {"album", OpenNow<game::PopupAlbum>, 60},
+                                                     {"new_item", OpenNewItem, 90},
+                                                     {"save_code", OpenNow<game::PopupSaveCode>},
+                                                     {"save_code_preview", OpenSaveCodePreview}};
   return popups;
+}
+
+// Inside a clipping list's content: drawn only where the list shows it, so it may lie
+// beyond the screen while the list is scrolled elsewhere.
+bool InClippedList(const engine::SceneObject& o) {
+  for (const engine::SceneObject* p = o.Parent(); p; p = p->Parent())
+    if (const auto* list = p->GetComponent<engine::ScrollList>(); list && list->clip && &o != p) return true;
+  return false;
 }
 
 // The screen rectangle of an element (x, y of its top-left corner, y down).
@@ -111,7 +227,15 @@ class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
     std::vector<engine::RectTransform*> parts;
     popup.Object().GetComponentsInChildren(parts);
     for (const engine::RectTransform* rt : parts) {
+      if (!rt->Object().ActiveInHierarchy()) continue;
       const engine::RectF r = ScreenRect(*rt);
+      if (InClippedList(rt->Object())) {
+        // Its texts are there; where it lies is the list's to clip.
+        if (auto* label = rt->Object().GetComponent<engine::Label>()) {
+          EXPECT_FALSE(label->text.empty()) << where << " " << rt->Object().Name() << " has no text";
+        }
+        continue;
+      }
       const std::string name = where + " " + rt->Object().Name();
       EXPECT_GE(r.x, -1) << name;
       EXPECT_GE(r.y, -1) << name;
@@ -128,10 +252,16 @@ class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
     }
     const engine::SceneObject* group = popup.Object().Find("Group");
     if (!group) return;
+    // A hidden part (the share popup's logo, which only the shared picture shows) is not
+    // drawn, so it may lie where a shown one does.
+    const auto shown = [group](size_t i) {
+      const engine::SceneObject* part = group->Child(i);
+      return part->ActiveSelf() ? part->GetComponent<engine::RectTransform>() : nullptr;
+    };
     for (size_t i = 0; i < group->ChildCount(); ++i)
       for (size_t j = i + 1; j < group->ChildCount(); ++j) {
-        const auto* a = group->Child(i)->GetComponent<engine::RectTransform>();
-        const auto* b = group->Child(j)->GetComponent<engine::RectTransform>();
+        const auto* a = shown(i);
+        const auto* b = shown(j);
         EXPECT_FALSE(a && b && Overlap(ScreenRect(*a), ScreenRect(*b)))
             << where << ": " << a->Object().Name() << " overlaps " << b->Object().Name();
       }

@@ -54,10 +54,10 @@ TEST(SaveSlotsTest, ARefusingBackupSlotLosesNoProgressAcrossAKill) {
                   .RunText("until started == true 5\nwait 0.5\n"
                            "press ButtonBuyLvMin\nwait 0.5\n"
                            "drag_place 0 1\nwait 0.7\n"
-                           "expect money == 900\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
+                           "expect money == 40\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
                            "expect errors.0 contains \"could not be written to\"\nexpect saveSlotsEqual == false\n"
                            "crash\nuntil started == true 5\n"
-                           "expect money == 900\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
+                           "expect money == 40\nexpect exp == 1\nexpect places.1.bird == \"Bird1_2\"\n"
                            "expect places.0.bird == null\nexpect places.3.bird == \"Bird1_1\"\n"),
               0);
   }
@@ -75,11 +75,11 @@ struct BuyCase {
 TEST(SaveSlotsTest, AKillRightAfterABuyKeepsTheBirdThePriceAndTheMoneyTaken) {
   const BuyCase cases[] = {
       {"normal buy", kSeed,
-       "expect money == 900\nexpect buyCost == 107\n"
+       "expect money == 40\nexpect buyCost == 1027\n"
        "expect save.SceneDatas.1.BirdBuyStates.Bird1_1.MoneyTimes == 1\n"
        "expect places.3.bird == \"Bird1_1\"\n"},
       {"tutorial buy", nullptr,
-       "expect money == 1900\nexpect buyCost == 107\n"
+       "expect money == 1040\nexpect buyCost == 1027\n"
        "expect save.SceneDatas.1.BirdBuyStates.Bird1_1.MoneyTimes == 1\n"
        "expect places.2.bird == \"Bird1_1\"\n"},
   };

@@ -46,6 +46,9 @@ TEST(ScenarioParserTest, BadLinesNameTheLineAndWhatWasExpected) {
       {"log", "expected: log TEXT"},
       {"expect name == \"open", "a quoted value is not closed"},
       {"restart now", "expected: restart"},
+      {"wheel 0 0", "expected: wheel X X CLICKS (got 2 arguments)"},
+      {"wheel 0 0 1.5", "line 1: 'wheel' expects a whole number of notches as argument 3"},
+      {"wheel 0 0 \"2\"", "'wheel' expects a whole number of notches"},
   };
   for (const BadLine& c : cases) {
     const auto parse = ParseScenario(c.script);

@@ -3,16 +3,25 @@
 // shape at launch or the window was resized to it while the game ran.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "../support/EngineFixture.h"
+#include "../support/RunningGame.h"
 #include "app/CommandLine.h"
 #include "app/harness/Harness.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/board/SellGroup.h"
+#include "game/core/BigFloat.h"
+#include "game/economy/Profit5XSystem.h"
+#include "game/economy/ValueSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/scene/SceneLoaderAsync.h"
 #include "game/ui/DpiSystem.h"
@@ -97,5 +106,52 @@ INSTANTIATE_TEST_SUITE_P(
                           "ResizedBackAndForth", {1080, 2160}, "screen 1200x1920\nscreen 1080x1920", eDPI::DPI_16_9},
                       ShapeRun{"ResizedWithinItsShape", {1080, 2340}, "screen 1100x2400", eDPI::DPI_195_90}),
     [](const ::testing::TestParamInfo<ShapeRun>& info) { return std::string(info.param.name); });
+
+// The screen rectangle of an element (x, y of its top-left corner, y down).
+engine::RectF ScreenRect(const engine::RectTransform& rt) {
+  const engine::RectF r = rt.Rect();
+  const engine::Affine2D m = rt.ScreenMatrix();
+  const engine::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+class FiveFoldBadgeTest : public ::testing::TestWithParam<engine::Vec2i> {};
+
+// The × 5 badge stands beside the money, in full view: not under the option button, not
+// over a long amount, inside the screen.
+TEST_P(FiveFoldBadgeTest, StandsBesideTheMoneyInFullView) {
+  const engine::Vec2i screen = GetParam();
+  // One game through every step (a harness run would start a new game for each text).
+  testing_support::RunningGame game("badge-" + std::to_string(screen.x) + "x" + std::to_string(screen.y), "", screen);
+  ASSERT_TRUE(game.Started());
+  game::ValueSystem::Instance().AddMoney(game::BigFloat("888888888888888"));  // "888.8T"
+  game::GameSystem::Profit5X()->AdsCDCallBack();
+  game.Frames(120);
+
+  const game::CanvasMain& hud = *game::GameSystem::Instance()->canvasMain;
+  ASSERT_TRUE(hud.canvasTop->Profit5X->ActiveInHierarchy());
+  const engine::RectF badge = ScreenRect(*hud.canvasTop->Profit5X->GetComponent<engine::RectTransform>());
+  const engine::RectF option =
+      ScreenRect(*hud.canvasTopRight->ButtonOption->Object().GetComponent<engine::RectTransform>());
+  EXPECT_LE(badge.x + badge.w, option.x) << "the badge runs under the option button";
+  EXPECT_GE(badge.x, 0);
+  EXPECT_GE(badge.y, 0);
+
+  engine::Label& money = *hud.canvasTop->TextMoney;
+  ASSERT_EQ(money.text, "<sprite=0>888.8T");
+  const auto& rect = *money.Object().GetComponent<engine::RectTransform>();
+  const engine::RectF box = ScreenRect(rect);
+  const float textWidth = money.Layout(game.Engine().render.Backend(), rect.Size().x).Size().x;
+  const float textRight = box.x + box.w / 2 + textWidth / 2 * box.w / rect.Size().x;
+  EXPECT_GE(badge.x, textRight) << "the badge lies over the amount";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FiveFoldBadgeTest,
+                         ::testing::Values(engine::Vec2i{1536, 2048}, engine::Vec2i{1200, 1920},
+                                           engine::Vec2i{1080, 1920}, engine::Vec2i{1080, 2160},
+                                           engine::Vec2i{1080, 2340}, engine::Vec2i{1080, 2520}),
+                         [](const ::testing::TestParamInfo<engine::Vec2i>& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

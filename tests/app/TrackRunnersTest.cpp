@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The goal was crossed, the pay waits its 0.1 s, and the ghost is tapped meanwhile.
         SaveCase{"CalledBackJustAfterTheGoalStillPays", kPastTheTutorial, 3, kOneBelowTheGoal.c_str(),
                  "until runners.0.y >= -0.2 2\ntap_place 0",
-                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect money == 1032"},
+                 "expect places.0.state == \"Idle\"\nexpect nowRunPlaceCount == 0\nexpect money == 1008"},
         // Dropped over the upper bend, the bird flies down to the top of the right straight
         // before it takes the bend.
         SaveCase{"TheEntryFlightIsSeen", kPastTheTutorial, 3, kTwoSame.c_str(),
@@ -86,7 +86,7 @@ TEST(TrackEarnTest, TheEarnParticlePlaysAtTheGoal) {
   const game::BirdFlyGroup* track = game::GameSystem::Track();
   ASSERT_TRUE(scene && track);
   const engine::SceneObject* earn = scene->FindRoot("ParticleEarn");
-  const engine::SceneObject* goal = track->Object().Parent()->Find("SpriteGoal");
+  const engine::SceneObject* goal = track->Object().Parent()->Find("Background/SpriteGoal");
   ASSERT_TRUE(earn && goal);
   EXPECT_NEAR(earn->Position().x, goal->Position().x, 1e-4);
   EXPECT_NEAR(earn->Position().y, goal->Position().y, 1e-4);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{
                           "SaleInTheLessonMarksTheTip", kOver, 1, kStuck.c_str(), "drag_place_sell 1",
                           "expect places.1.bird == null\nexpect tips contains \"Sale\"\n"
-                          "expect places.0.state == \"Idle\"\nexpect finger.visible == false\nexpect money == 1100"}),
+                          "expect places.0.state == \"Idle\"\nexpect finger.visible == false\nexpect money == 1960"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 // The tutorial buy button: a buy needs the money and a free tutorial place (place 2, then
@@ -86,7 +86,7 @@ const std::string kTutorialPlacesTaken = PlaceRecords({{1, kBird}, {2, kBird}});
 INSTANTIATE_TEST_SUITE_P(
     TutorialBuy, TutorialStatesTest,
     ::testing::Values(SaveCase{"FirstBuyOntoPlaceTwo", 0, 1, "{}", "press ButtonBuyLvMin",
-                               "expect places.2.bird == \"Bird1_1\"\nexpect money == 900\n"
+                               "expect places.2.bird == \"Bird1_1\"\nexpect money == 40\n"
                                "expect tips contains \"ClickBuy1st\""},
                       SaveCase{"NoFreeTutorialPlace", 0, 1, kTutorialPlacesTaken.c_str(), "press ButtonBuyLvMin",
                                "expect money == 1000\nexpect tips.length == 0"},

@@ -150,6 +150,8 @@ TEST_F(StoredNotificationsTest, AStoredListThatCannotBeReadIsOneErrorAndKeepsWha
   } cases[] = {
       {"no JSON", "{\"channels\": [", {}, "not JSON"},
       {"a list", "[1, 2]", {}, "expected an object"},
+      // Beyond any double: the JSON library's range error, which escaped the read.
+      {"a number beyond any", R"({"notifications": [)" + std::string(400, '1') + "]}", {}, "not JSON"},
       {"notifications no list", R"({"notifications": 5})", {}, "notifications: expected a list"},
       {"bad fire time",
        R"({"channels":[)" + channel + R"(],"notifications":[)" + good +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -10,6 +11,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWorldView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticles.h"
@@ -125,15 +128,136 @@ TEST_F(RenderTest, NineSlicedImagesKeepTheirCornersAndClipListsClip) {
   image->sprite = s;
   image->type = engine::Image::Type::Sliced;
   Tick();
-  ASSERT_EQ(recorder->draws.size(), 9u);
+  // The nine pieces share one texture and go to the backend as one draw of nine quads.
+  ASSERT_EQ(recorder->draws.size(), 1u);
+  const auto& pieces = recorder->draws[0].vertices;
+  ASSERT_EQ(pieces.size(), 9u * 4);
+  ASSERT_EQ(recorder->draws[0].indices.size(), 9u * 6);
   // The bottom-left corner piece stays 20 x 20 canvas units (= pixels at 1080 x 1920).
-  const auto& corner = recorder->draws[0].vertices;
+  const auto* corner = &pieces[0];
   EXPECT_NEAR(corner[1].position.x - corner[0].position.x, 20, 0.01);
   EXPECT_NEAR(corner[0].position.y - corner[3].position.y, 20, 0.01);
   EXPECT_NEAR(corner[0].position.x, 540 - 200, 0.01);
   // The centre piece stretches to what is left.
-  const auto& centre = recorder->draws[4].vertices;
+  const auto* centre = &pieces[4 * 4];
   EXPECT_NEAR(centre[1].position.x - centre[0].position.x, 360, 0.01);
+}
+
+// Pictures of one texture drawn one after another are one draw; a picture of another
+// texture between them keeps its place, so what is in front stays in front.
+TEST_F(RenderTest, BatchesJoinNeighboursOfOneTextureAndKeepTheOrder) {
+  auto* a = Sprite("a", 0, 0);
+  auto* b = Sprite("b", 0, 1);
+  auto* a2 = Sprite("a2", 0, 2);
+  a2->sprite = a->sprite;
+  auto* a3 = Sprite("a3", 0, 3);
+  a3->sprite = a->sprite;
+  (void)b;
+  Tick();
+  ASSERT_EQ(DrawOrder(), (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_EQ(recorder->draws[0].vertices.size(), 4u);
+  ASSERT_EQ(recorder->draws[2].vertices.size(), 8u);
+  // The second quad's indices count from its own first vertex in the batch.
+  const auto& idx = recorder->draws[2].indices;
+  ASSERT_EQ(idx.size(), 12u);
+  EXPECT_EQ(*std::min_element(idx.begin() + 6, idx.end()), 4);
+  EXPECT_EQ(*std::max_element(idx.begin(), idx.end()), 7);
+}
+
+// A bird shown on a popup: its sprite is drawn in the canvas where the view stands (over
+// the panel, under what follows it), scaled by the view's units, and not by the world pass.
+TEST_F(RenderTest, ACanvasWorldViewDrawsItsSpritesInTheCanvasInsteadOfTheWorld) {
+  Sprite("world", 0, 0);
+  engine::SceneObject* root = scene->CreateRoot("Canvas");
+  root->AddComponent<engine::RectTransform>()->Stretch();
+  root->AddComponent<engine::Canvas>();
+  const auto image = [&](const char* name) {
+    engine::SceneObject* o = root->CreateChild(name);
+    o->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {600, 600});
+    auto s = std::make_shared<engine::Sprite>();
+    s->texture = std::make_shared<engine::Texture>(8, 8);
+    s->rect = {0, 0, 8, 8};
+    o->AddComponent<engine::Image>()->sprite = s;
+    textures[s->texture.get()] = name;
+  };
+  image("panel");
+  engine::SceneObject* view = root->CreateChild("View");
+  view->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {300, -400}, {400, 400});
+  view->AddComponent<engine::CanvasWorldView>()->pixelsPerUnit = 200;
+  engine::SpriteRenderer* bird = Sprite("bird", 5, 0, view);
+  bird->Object().SetLocalPosition({0.5f, 0, 0});
+  Sprite("wing", 5, 1, &bird->Object());
+  image("cover");
+  Tick();
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"world", "panel", "bird", "wing", "cover"}));
+  // One unit is 200 canvas units (pixels at 1080 x 1920): the 1-unit sprite, half a unit
+  // right of the view's centre.
+  const auto& v = recorder->draws[2].vertices;
+  EXPECT_NEAR(v[0].position.x, 540 + 300 + 100 - 100, 0.01);
+  EXPECT_NEAR(v[2].position.x, 540 + 300 + 100 + 100, 0.01);
+  EXPECT_NEAR(v[0].position.y, 960 + 400 + 100, 0.01);
+
+  // Taken out of the view (back to a pool, onto the board) it is a world sprite again.
+  bird->Object().SetParent(nullptr, true);
+  Tick();
+  EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"world", "bird", "wing", "panel", "cover"}));
+}
+
+// Calmer effects: every emitter gives birth to a share of its particles, bursts and
+// rates alike, and a burst keeps at least one.
+TEST_F(RenderTest, ParticleDensityThinsBurstsAndRates) {
+  struct Restore {
+    ~Restore() { engine::ParticleEmitter::SetDensity(1); }
+  } restore;
+  struct Case {
+    float density;
+    int burst, rate, bornFromBurst, bornInASecond;
+  };
+  const Case cases[] = {{1, 20, 30, 20, 30}, {0.35f, 20, 30, 7, 10}, {0.35f, 1, 0, 1, 0}, {0, 5, 30, 1, 0}};
+  for (const Case& c : cases) {
+    engine::ParticleEmitter::SetDensity(c.density);
+    engine::SceneObject* o = scene->CreateRoot("Sparks");
+    auto* emitter = o->AddComponent<engine::ParticleEmitter>();
+    emitter->playOnEnable = false;
+    emitter->settings.burst = c.burst;
+    emitter->settings.rate = float(c.rate);
+    emitter->settings.loop = true;
+    emitter->settings.lifetimeMin = emitter->settings.lifetimeMax = 100;
+    emitter->settings.maxParticles = 200;
+    emitter->Play();
+    EXPECT_EQ(emitter->AliveCount(), c.bornFromBurst) << c.density << " " << c.burst;
+    for (int i = 0; i < 60; ++i) emitter->Advance(1.0f / 60, 1.0f / 60);
+    EXPECT_NEAR(emitter->AliveCount() - c.bornFromBurst, c.bornInASecond, 1) << c.density << " " << c.rate;
+  }
+}
+
+// A canvas group below alpha 1 draws its part through one layer laid on at that alpha;
+// at 0 nothing of it is drawn, at 1 it draws as if it were not there.
+TEST_F(RenderTest, ACanvasGroupFadesItsPartThroughOneLayer) {
+  engine::SceneObject* root = scene->CreateRoot("Canvas");
+  root->AddComponent<engine::RectTransform>()->Stretch();
+  root->AddComponent<engine::Canvas>();
+  engine::SceneObject* panel = root->CreateChild("Panel");
+  panel->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {}, {200, 200});
+  panel->AddComponent<engine::Image>();
+  engine::SceneObject* inner = panel->CreateChild("Inner");
+  inner->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {}, {50, 50});
+  inner->AddComponent<engine::Image>();
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+  Tick();
+  EXPECT_TRUE(recorder->layers.empty());
+  ASSERT_FALSE(recorder->draws.empty());
+  group->alpha = 0.4f;
+  Tick();
+  ASSERT_EQ(recorder->layers.size(), 1u);
+  EXPECT_FLOAT_EQ(recorder->layers[0].alpha, 0.4f);
+  EXPECT_EQ(recorder->layers[0].firstDraw, 0u);
+  EXPECT_EQ(recorder->layers[0].endDraw, recorder->draws.size());                      // the panel and what lies on it
+  for (const auto& d : recorder->draws) EXPECT_FLOAT_EQ(d.vertices[0].color.a, 1.0f);  // opaque in the layer
+  group->alpha = 0;
+  Tick();
+  EXPECT_TRUE(recorder->layers.empty());
+  EXPECT_TRUE(recorder->draws.empty());
 }
 
 // A sparkle on a popup: drawn by its canvas at the element's place, in canvas units, and

@@ -161,6 +161,37 @@ TEST_F(TextLayoutTest, ABestFitLabelShrinksALongTextIntoItsRectangle) {
   EXPECT_FLOAT_EQ(label->FittedSize(backend, ribbon), 56);
 }
 
+// A player's larger text: every label grows by the scale where its rectangle has room,
+// and one whose rectangle has none gives back only what the scale added.
+TEST_F(TextLayoutTest, LargerTextGrowsLabelsThatHaveRoomAndNoneBeyondTheirRectangle) {
+  struct Restore {
+    ~Restore() { engine::Label::SetTextScale(1); }
+  } restore;
+  engine::SceneObject o("Caption");
+  auto* label = o.AddComponent<engine::Label>();
+  label->style = Style("EngineLatin.ttf");
+  label->style.size = 40;
+  label->text = "Music";
+  engine::IRenderBackend& backend = E().render.Backend();
+  const engine::Vec2 roomy{600, 200}, tight{140, 60};
+  engine::Label::SetTextScale(1.25f);
+  EXPECT_FLOAT_EQ(label->FittedSize(backend, roomy), 50);
+  EXPECT_FLOAT_EQ(label->Layout(backend, roomy.x).Size().y, label->Layout(backend, roomy.x).Size().y);
+  const float inTight = label->FittedSize(backend, tight);
+  EXPECT_LT(inTight, 50);
+  EXPECT_GE(inTight, 40);  // never below its own size
+  label->text = "Every place on the board is taken";
+  EXPECT_FLOAT_EQ(label->FittedSize(backend, tight), 40);
+  // Back at 1 the label is as it always was.
+  engine::Label::SetTextScale(1);
+  label->text = "Music";
+  EXPECT_FLOAT_EQ(label->FittedSize(backend, roomy), 40);
+  const float plain = label->Layout(backend, roomy.x).Size().x;
+  engine::Label::SetTextScale(1.25f);
+  label->FittedSize(backend, roomy);
+  EXPECT_NEAR(label->Layout(backend, roomy.x).Size().x, plain * 1.25f, plain * 0.08f);
+}
+
 TEST_F(TextLayoutTest, LineBreaksAndAlignment) {
   engine::TextLayout layout;
   engine::TextStyle style = Style("EngineLatin.ttf");

@@ -1,6 +1,8 @@
 // A small stand-in for libFuzzer: feeds every seed of a corpus folder, then a fixed number
 // of deterministic mutations of them (bit flips, byte changes, splices, truncations,
-// insertions of syntax characters), to the target. A crash or sanitizer report fails.
+// insertions of syntax characters, a piece repeated up to a length of FUZZ_MAX_LEN), to
+// the target. A crash or sanitizer report fails.
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
+#ifndef FUZZ_MAX_LEN
+#define FUZZ_MAX_LEN (1 << 20)
+#endif
+
 namespace {
+
+constexpr size_t kMaxLen = FUZZ_MAX_LEN;
 
 // The input being tried, written to "fuzz-crash-input" if the target dies on it.
 const std::string* gCurrent = nullptr;
@@ -43,7 +51,7 @@ std::string Mutate(const std::vector<std::string>& seeds, uint64_t& rng) {
   const int edits = 1 + int(Next(rng) % 6);
   for (int k = 0; k < edits; ++k) {
     const size_t pos = s.empty() ? 0 : Next(rng) % (s.size() + 1);
-    switch (Next(rng) % 6) {
+    switch (Next(rng) % 7) {
       case 0:
         if (!s.empty() && pos < s.size()) s[pos] = char(s[pos] ^ (1 << (Next(rng) % 8)));
         break;
@@ -63,8 +71,20 @@ std::string Mutate(const std::vector<std::string>& seeds, uint64_t& rng) {
         break;
       }
       case 5: s.resize(pos); break;
+      case 6: {
+        // A piece repeated 2 to 65536 times: what a deeply nested or very long text is made of.
+        if (pos >= s.size()) break;
+        const std::string piece = s.substr(pos, 1 + Next(rng) % 16);
+        const size_t times = size_t(2) << (Next(rng) % 16);
+        const size_t room = kMaxLen > s.size() ? (kMaxLen - s.size()) / piece.size() : 0;
+        std::string repeated;
+        for (size_t r = 0; r < std::min(times, room); ++r) repeated += piece;
+        s.insert(pos, repeated);
+        break;
+      }
     }
   }
+  if (s.size() > kMaxLen) s.resize(kMaxLen);
   return s;
 }
 

@@ -222,14 +222,18 @@ TEST_F(TrackGroupTest, AMoneyTextRisesFadesAndGoesBackToThePool) {
 }  // namespace
 
 #include "game/scene/GameSystem.h"
+#include "game/track/BackgroundSystem.h"
 #include "game/track/BirdFly.h"
 
 namespace {
 
 TEST_F(TrackGroupTest, ARunnerLapsPaysAtTheGoalAndLeaves) {
-  auto* track = BuildTrack(*E().scenes.ActiveScene()->CreateRoot("Root"));
+  engine::SceneObject* root = E().scenes.ActiveScene()->CreateRoot("Root");
+  auto* track = BuildTrack(*root);
   ValueSystem::Instance().Init();
   GameSystem::Instance()->birdFlyGroup = track;
+  // The goal the lap is paid at is the background's.
+  GameSystem::Instance()->background = game::BuildBackground(*root);
   engine::Async<BirdFly*> in = track->MoveInBird("Bird1_1", engine::Vec3{0, 6.6f, 0});
   for (int i = 0; i < 5 && in.IsPending(); ++i) Tick();
   ASSERT_TRUE(in.IsDone());
@@ -245,7 +249,7 @@ TEST_F(TrackGroupTest, ARunnerLapsPaysAtTheGoalAndLeaves) {
   for (int i = 0; i < 60 * 16 && runner->laps == 0; ++i) Tick();
   Tick(10);
   EXPECT_EQ(runner->laps, 1);
-  EXPECT_EQ(ValueSystem::Instance().Money(), BigFloat(2000 + 32));
+  EXPECT_EQ(ValueSystem::Instance().Money(), BigFloat(2000 + 8));
   track->MoveOutBird(runner);
   EXPECT_EQ(track->nowRunPlaceCount, 0);
   EXPECT_EQ(ValueSystem::Instance().MoneyPer(), BigFloat(0));

@@ -2,6 +2,7 @@
 
 #include "../support/EngineFixture.h"
 #include "game/core/Common.h"
+#include "game/core/NumberNotation.h"
 
 namespace {
 
@@ -38,6 +39,32 @@ TEST(CommonTest, BigNumberStringExamplesAndSuffixBoundaries) {
       {"98765" + std::string(17, '0'), "9.876bb"},  // digits past the fourth are cut, not rounded
   };
   for (const auto& [digits, shown] : cases) EXPECT_EQ(Common::BigNumberString(BigFloat(digits)), shown) << digits;
+}
+
+// The scientific form on the same amounts: four digits cut as the short form cuts them,
+// the power of ten after "e"; below 10000 both forms write the amount as it is.
+TEST(CommonTest, BigNumberStringScientificNotation) {
+  struct Restore {
+    ~Restore() { game::NumberNotation::Set(game::eNotation::Short); }
+  } restore;
+  game::NumberNotation::Set(game::eNotation::Scientific);
+  const std::pair<std::string, const char*> cases[] = {
+      {"0", "0"},
+      {"999", "999"},
+      {"9999", "9999"},
+      {"10000", "1.000e4"},
+      {"12345", "1.234e4"},
+      {"999999", "9.999e5"},
+      {"1234567", "1.234e6"},
+      {"1" + std::string(15, '0'), "1.000e15"},
+      {"12345" + std::string(12, '0'), "1.234e16"},
+      {"1" + std::string(18, '0'), "1.000e18"},
+      {"98765" + std::string(17, '0'), "9.876e21"},
+      {"1" + std::string(18 + 3 * 182, '0'), "1.000e564"},
+  };
+  for (const auto& [digits, shown] : cases) EXPECT_EQ(Common::BigNumberString(BigFloat(digits)), shown) << digits;
+  game::NumberNotation::Set(game::eNotation::Short);
+  EXPECT_EQ(Common::BigNumberString(BigFloat("12345" + std::string(12, '0'))), "12.34Q");
 }
 
 TEST(CommonTest, TimeStringPadsMinutesAndSeconds) {

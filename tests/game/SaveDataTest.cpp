@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "../support/EngineFixture.h"
 #include "../support/RefusingSlots.h"
@@ -102,6 +103,31 @@ TEST(SaveTextTest, TextThatIsNoPlayerDataTreeIsRejected) {
     std::string error;
     EXPECT_FALSE(ParseSaveText(text, 0, d, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+// A runner's position beyond the largest float read as infinity and was written back as
+// 0.0: the next start read another save than the one written (found by the fuzzer).
+TEST(SaveTextTest, APositionBeyondTheFloatRangeIsBroughtToTheLargestAndWritesBackAsRead) {
+  const struct {
+    const char* y;
+    float read;
+  } cases[] = {
+      {"-3000000000000000000000000000000000000000.0", -std::numeric_limits<float>::max()},
+      {"4e38", std::numeric_limits<float>::max()},
+      {"3.4028235e38", std::numeric_limits<float>::max()},
+      {"-4.4", -4.4f},
+      {"1e-50", 0.0f},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"SceneDatas":{"1":{"PlaceState":{"0":{"BirdID":"Bird1_1","IsRun":true,)") +
+                             R"("BirdFlySaveState":{"Pos":{"x":1.0,"y":)" + c.y + "}}}}}}}";
+    PlayerData d, again;
+    std::string error;
+    ASSERT_TRUE(ParseSaveText(text, 0, d, error)) << c.y << ": " << error;
+    EXPECT_EQ(d.SceneDatas.at(1).PlaceState.at(0).BirdFlySaveState.Pos.y, c.read) << c.y;
+    ASSERT_TRUE(ParseSaveText(SaveText(d), 0, again, error)) << c.y << ": " << error;
+    EXPECT_EQ(again, d) << c.y;
   }
 }
 
@@ -297,13 +323,13 @@ TEST_F(PlayerDataSystemTest, ShopStateAndPricesFollowTheTables) {
     for (int i = 0; i < 3 && !c.IsDone(); ++i) engine_->Tick(1.0 / 60);
     return c.IsDone() ? c.Value() : BigFloat(-1);
   };
-  EXPECT_EQ(cost(sparrow), BigFloat(100));
+  EXPECT_EQ(cost(sparrow), BigFloat(960));
   Players().AddBirdBuyStateTimes(sparrow);
   Players().AddBirdBuyStateTimes(sparrow);
-  EXPECT_EQ(cost(sparrow), (BigFloat(100) * BigFloat::Parse("1.1449")).Round());
+  EXPECT_EQ(cost(sparrow), (BigFloat(960) * BigFloat::Parse("1.1449")).Round());
   Players().AddBirdBuyStateTimes(duck);
   Players().AddBirdBuyStateTimes(duck);
-  EXPECT_EQ(cost(duck), (BigFloat::Parse("508") * BigFloat::Parse("1.380625")).Round());
+  EXPECT_EQ(cost(duck), (BigFloat::Parse("4870") * BigFloat::Parse("1.380625")).Round());
 
   auto locked = [&](const std::string& id) {
     engine::Async<bool> l = Players().IsLockBirdBuy(id);

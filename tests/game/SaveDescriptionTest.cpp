@@ -81,7 +81,9 @@ TEST(SaveDescriptionTest, TheWrittenTextHasExactlyTheDescribedMembers) {
   s.PlaceState[0].BirdID = "Bird1_1";
   s.PlaceState[3].BoxType = eBoxType::Common;
   s.BirdBuyStates = {{"Bird1_1", {}}, {"Bird1_2", {}}};
-  d.SceneDatas[2];
+  // Written only while a box waits.
+  s.WaitingBoxes[0] = {eBoxType::AdsFree, "Bird1_3"};
+  d.SceneDatas[2].WaitingBoxes[0] = {eBoxType::AdsFree, "Bird1_4"};
   std::vector<std::string> differences;
   CompareWithTable(PlayerDataTable(), SaveJson::parse(SaveText(d)), "", differences);
   EXPECT_EQ(differences, std::vector<std::string>{});
@@ -131,6 +133,23 @@ TEST(SaveDescriptionTest, EnumBoundsFollowTheEnums) {
   }
   EXPECT_STREQ(BoxTypeName(eBoxType(EnumLast<eBoxType>)), "Tutorial");
   EXPECT_STREQ(BirdFlyStateName(eBirdFlyState(EnumLast<eBirdFlyState>)), "Ready");
+}
+
+}  // namespace
+
+namespace {
+
+// A box granted on a full board waits in the save; most saves have none and keep the text
+// they always had.
+TEST(SaveDescriptionTest, WaitingBoxesAreWrittenOnlyWhileABoxWaitsAndReadBackInTheirOrder) {
+  PlayerData d(engine::DateTime(0, 0));
+  d.SceneDatas[1];
+  EXPECT_EQ(SaveText(d).find("WaitingBoxes"), std::string::npos);
+  d.SceneDatas[1].WaitingBoxes = {{0, {eBoxType::AdsFree, "Bird1_3"}}, {1, {eBoxType::AdsUpgrade, "Bird1_7"}}};
+  PlayerData back(engine::DateTime(0, 0));
+  std::string error;
+  ASSERT_TRUE(ParseSaveText(SaveText(d), 0, back, error)) << error;
+  EXPECT_EQ(back.SceneDatas.at(1).WaitingBoxes, d.SceneDatas.at(1).WaitingBoxes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/save/PlayerData.h"
+#include "game/save/SaveBounds.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ PlayerData PhoneSave() {
   d.FeatureDeco = TrackLand | BirdHome | Shed | Fence;
   SceneData s(At("2026-12-20T07:00:00+09:00"));
   s.Money = "98765432109876543210987654321";
-  s.MoneyPer = "-15";
+  s.MoneyPer = "15";
   s.Level = 12;
-  s.Exp = -3;
+  s.Exp = 3;
   s.LeaveStageTime = At("2026-12-23T21:40:00.0000001+09:00");
   s.SpeedUpEndTime = At("2026-12-23T22:00:00.5+09:00");
   s.BirdHave = {"Bird1_3", "Bird1_1", "Bird1_2", "Bird1_10"};
@@ -69,7 +70,7 @@ PlayerData PhoneSave() {
     p.BirdFlySaveState = {flights[state].pos, flights[state].angle, eBirdFlyState(state)};
     s.PlaceState[11 + state] = p;
   }
-  s.BirdBuyStates = {{"Bird1_3", {7, true}}, {"Bird1_1", {0, false}}, {"Bird1_2", {2147483647, false}}};
+  s.BirdBuyStates = {{"Bird1_3", {7, true}}, {"Bird1_1", {0, false}}, {"Bird1_2", {kMostMoneyBuys, false}}};
   d.SceneDatas.emplace(1, s);
   SceneData other(At("2025-01-01T00:00:00+09:00"));
   other.Level = 2;
@@ -107,8 +108,11 @@ TEST(SaveTextGoldenTest, BadTextsKeepTheirAnswers) {
       {R"({"SceneDatas":{"1":{"Level":"x","Money":"lots"}}})", "PlayerData.SceneDatas.1.Money: expected a number"},
       {R"({"SceneDatas":{"1":{"MoneyPer":"x"}}})", "PlayerData.SceneDatas.1.MoneyPer: expected a number"},
       {R"({"CloseAppTime":5})", "PlayerData.CloseAppTime: expected an ISO 8601 date-time"},
-      {R"({"SceneDatas":{"1":{"SpeedUpEndTime":"2026-13-23T09:00:00+09:00"}}})",
-       "PlayerData.SceneDatas.1.SpeedUpEndTime: expected an ISO 8601 date-time"},
+      // A leave time that cannot be read counts no time away, and a boost's end time ends
+      // the boost; the save reads on (SaveLeaveTimeTest pins the rest).
+      {R"({"SceneDatas":{"1":{"LeaveStageTime":"2026-13-23T09:00:00+09:00"}}})", ""},
+      {R"({"SceneDatas":{"1":{"SpeedUpEndTime":"2026-13-23T09:00:00+09:00"}}})", ""},
+      {R"({"SceneDatas":{"1":{"Profit5XEndTime":7}}})", ""},
       {R"({"SceneDatas":{"-1":{}}})", "PlayerData.SceneDatas.-1: expected a scene number as the member name"},
       {R"({"SceneDatas":{"1":5}})", "PlayerData.SceneDatas.1: expected an object"},
       {R"({"SceneDatas":[]})", "PlayerData.SceneDatas: expected an object"},

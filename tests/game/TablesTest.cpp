@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "game/localization/LocalizationTable.h"
+#include "game/save/PlayerData.h"
 #include "game/save/SettingsSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
@@ -127,8 +128,11 @@ TEST(AuthoredTablesTest, TheChainOfFortyBirdsIsWhole) {
     EXPECT_LT(clone.Max(key), std::max(2, level));
     seen.insert(colors.PlaceColor(key));
     if (level > 1) {
-      EXPECT_GT(birds.Profit(*id), birds.Profit(*birds.LevelToID(1, level - 1)));
+      // A merge never pays less than the two birds it took, and a new bird never makes
+      // the boxes poorer.
+      EXPECT_GE(birds.Profit(*id), birds.Profit(*birds.LevelToID(1, level - 1)) * BigFloat(2)) << level;
       EXPECT_GT(shop.Cost(*id), shop.Cost(*birds.LevelToID(1, level - 1)));
+      EXPECT_GE(clone.Max(key), clone.Max(std::to_string(level - 1))) << level;
     }
   }
   EXPECT_EQ(seen.size(), 40u);
@@ -136,6 +140,9 @@ TEST(AuthoredTablesTest, TheChainOfFortyBirdsIsWhole) {
   EXPECT_EQ(values.OfflineMin_Min(), 3);
   EXPECT_EQ(values.OfflineMax_Min(), 240);
   EXPECT_EQ(values.OfflineCloneBox_Min(), 31);
+  // A new game's money pays for the tutorial's two sparrows (the second 7 % dearer).
+  const BigFloat sparrow = shop.Cost("Bird1_1");
+  EXPECT_LE(sparrow + (sparrow * BigFloat::Parse("1.07")).Round(), BigFloat::Parse(SceneData().Money));
 }
 
 TEST(ColorContrastTest, RatiosOfKnownPairs) {

@@ -54,7 +54,7 @@ constexpr int kTolerance = 12;
 
 TEST(TiledPicturesTest, EachTileCarriesWhatLiesBeyondItsEdges) {
   const auto folder = testing_support::BuiltCatalog() / "Atlas";
-  const auto bytes = engine::ReadWholeFile(folder / "PropsAtlas.png");
+  const auto bytes = engine::ReadWholeFile(folder / "PropsAtlas.rgba");
   ASSERT_TRUE(bytes.has_value());
   engine::PixelImage atlas;
   std::string error;
@@ -65,7 +65,7 @@ TEST(TiledPicturesTest, EachTileCarriesWhatLiesBeyondItsEdges) {
   for (const auto& s : json["sprites"])
     rects[s["name"].get<std::string>()] = {s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(), s["h"].get<int>()};
 
-  const TiledPicture pictures[] = {{"Field", 4, 4}, {"Deco_TrackLand", 2, 2}, {"Deco_Fence", 2, 2}};
+  const TiledPicture pictures[] = {{"Field", 4, 4}, {"Deco_TrackLand", 4, 4}, {"Deco_Fence", 4, 4}};
   for (const TiledPicture& picture : pictures) {
     Tiles tiles{atlas, {}, picture.columns, picture.rows};
     for (int q = 0; q < picture.columns * picture.rows; ++q) {

@@ -82,7 +82,7 @@ TEST_F(ValueSystemTest, OneLevelUpPerGainAndTheRestCarriesOver) {
   Run(Values().AddExp(20));
   EXPECT_EQ(Values().Level(), 2);
   EXPECT_EQ(Values().Exp(), 16);
-  EXPECT_EQ(Values().Money(), BigFloat(2000) + BigFloat(90));  // ten laps of the level-2 bird
+  EXPECT_EQ(Values().Money(), BigFloat(2000) + BigFloat(30));  // ten times the level-2 bird's profit
   Run(Values().AddExp(1));
   EXPECT_EQ(Values().Level(), 3);
   EXPECT_EQ(Values().Exp(), 5);
@@ -97,11 +97,11 @@ TEST_F(ValueSystemTest, RewardsPastLevelTwelveFollowTheHighestBird) {
   engine::Async<BigFloat> r = Values().GetProfit(13);
   for (int i = 0; i < 5 && r.IsPending(); ++i) Tick();
   ASSERT_TRUE(r.IsDone());
-  // The shop price of the bird four levels below (Bird1_6: 6350) plus 13 x 100000 + 200000.
-  EXPECT_EQ(r.Value(), BigFloat(6350 + 1500000));
+  // The shop price of the bird four levels below (Bird1_6: 61000) plus 13 x 100000 + 200000.
+  EXPECT_EQ(r.Value(), BigFloat(61000 + 1500000));
   engine::Async<BigFloat> low = Values().GetProfit(12);
   for (int i = 0; i < 5 && low.IsPending(); ++i) Tick();
-  EXPECT_EQ(low.Value(), BigFloat(35000) * BigFloat(10));
+  EXPECT_EQ(low.Value(), BigFloat(12200) * BigFloat(10));
 }
 
 }  // namespace

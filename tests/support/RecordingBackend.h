@@ -12,6 +12,7 @@ class RecordingBackend final : public engine::IRenderBackend {
     const engine::Texture* texture;
     std::vector<engine::Vertex> vertices;
     int triangles;
+    std::vector<int> indices;
   };
   std::shared_ptr<engine::Texture> CreateTexture(const engine::PixelImage& image) override {
     return std::make_shared<engine::Texture>(image.width, image.height);
@@ -22,8 +23,8 @@ class RecordingBackend final : public engine::IRenderBackend {
     draws.clear();
     layers.clear();
   }
-  void DrawTriangles(const engine::Texture* t, const engine::Vertex* v, int n, const int*, int indexCount) override {
-    draws.push_back({t, std::vector<engine::Vertex>(v, v + n), indexCount / 3});
+  void DrawTriangles(const engine::Texture* t, const engine::Vertex* v, int n, const int* i, int indexCount) override {
+    draws.push_back({t, std::vector<engine::Vertex>(v, v + n), indexCount / 3, std::vector<int>(i, i + indexCount)});
   }
   void SetClip(const engine::RectF* r) override { clips.push_back(r ? *r : engine::RectF{-1, -1, -1, -1}); }
   // Which draws went into an offscreen layer, and the alpha it was blended with.

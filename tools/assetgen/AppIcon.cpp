@@ -42,7 +42,9 @@ void PaintTrack(cairo_t* cr) {
   cairo_restore(cr);
 }
 
-void PaintIcon(cairo_t* cr, int size) {
+}  // namespace
+
+void PaintAppIcon(cairo_t* cr, int size) {
   cairo_scale(cr, size / kDesign, size / kDesign);
   PaintTile(cr);
   PaintTrack(cr);
@@ -62,10 +64,12 @@ void PaintIcon(cairo_t* cr, int size) {
   cairo_stroke(cr);
 }
 
+namespace {
+
 bool WriteIcon(const std::string& path, int size, std::string& error) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   cairo_t* cr = cairo_create(surface);
-  PaintIcon(cr, size);
+  PaintAppIcon(cr, size);
   cairo_destroy(cr);
   const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

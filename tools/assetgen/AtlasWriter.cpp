@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include <sstream>
-#include "PngWriter.h"
+#include "RgbaWriter.h"
 
 namespace assetgen {
 
@@ -29,10 +29,10 @@ bool WriteAtlas(const std::string& folder, const std::string& name, const std::v
   }
   json << "]}\n";
   cairo_destroy(cr);
-  const std::string png = folder + "/" + name + ".png";
-  const bool written = compress ? cairo_surface_write_to_png(surface, png.c_str()) == CAIRO_STATUS_SUCCESS ||
-                                      (error = "cannot write " + png, false)
-                                : WriteStoredPng(surface, png, error);
+  const std::string picture = folder + "/" + name + (compress ? ".png" : ".rgba");
+  const bool written = compress ? cairo_surface_write_to_png(surface, picture.c_str()) == CAIRO_STATUS_SUCCESS ||
+                                      (error = "cannot write " + picture, false)
+                                : WriteRgba(surface, picture, error);
   cairo_surface_destroy(surface);
   if (!written) return false;
   std::ofstream out(folder + "/" + name + ".atlas");

@@ -108,24 +108,39 @@ void Forest(cairo_t* cr, double s) {
   }
 }
 
-// A white wooden fence round the whole field.
+// A white wooden fence round the whole field. Its top side opens in a gate between two
+// taller posts where the HUD shows the money and the income: on every screen shape those
+// white figures stand over the field's top edge, and white rails through them hid them.
 void Fence(cairo_t* cr, double scale) {
   cairo_save(cr);
   cairo_scale(cr, scale, scale);
-  const double m = 16;
-  for (double y : {m + 28.0, m + 48.0, kH - m - 40.0, kH - m - 20.0}) {
-    cairo_rectangle(cr, m, y, kW - 2 * m, 8);
+  const double m = 16, post = 14, gatePost = 24;
+  const double gateLeft = kW * 0.5 - kFenceGateHalfWidth, gateRight = kW * 0.5 + kFenceGateHalfWidth;
+  const auto rail = [cr](double x0, double x1, double y) {
+    cairo_rectangle(cr, x0, y, x1 - x0, 8);
     FillFlat(cr, {1, 1, 1}, 3);
+  };
+  for (double y : {m + 28.0, m + 48.0}) {
+    rail(m, gateLeft, y);
+    rail(gateRight, kW - m, y);
   }
+  for (double y : {kH - m - 40.0, kH - m - 20.0}) rail(m, kW - m, y);
   for (double x : {m + 4.0, kW - m - 12.0}) {
     cairo_rectangle(cr, x, m, 8, kH - 2 * m);
     FillFlat(cr, {1, 1, 1}, 3);
   }
   for (double x = m; x < kW - m; x += 60)
     for (double y : {m, kH - m - 70}) {
-      cairo_rectangle(cr, x, y, 14, 70);
+      if (y == m && x + post > gateLeft - gatePost - 4 && x < gateRight + gatePost + 4) continue;
+      cairo_rectangle(cr, x, y, post, 70);
       FillFlat(cr, Hex(0xFAFAF5), 3);
     }
+  for (double x : {gateLeft - gatePost, gateRight}) {
+    cairo_rectangle(cr, x, m + 2, gatePost, 82);
+    FillFlat(cr, Hex(0xFAFAF5), 3);
+    Ellipse(cr, {x + gatePost / 2, m + 2}, gatePost * 0.5, gatePost * 0.5);
+    FillFlat(cr, Hex(0xFAFAF5), 3);
+  }
   cairo_restore(cr);
 }
 
@@ -156,9 +171,11 @@ std::vector<Picture> DecorationPictures() {
       P("Deco_Rafflesia", 150, 150, [](cairo_t* cr) { Rafflesia(cr, 150); }),
       P("Deco_Forest", 220, 220, [](cairo_t* cr) { Forest(cr, 220); }),
   };
-  for (auto& t : Tiled("Deco_TrackLand", int(kW / 2), int(kH / 2), 2, 2, 50, [](cairo_t* cr) { TrackLand(cr, 0.5); }))
+  // Sixteen tiles as the field has: drawn twice their size, tiles of a quarter of the
+  // field each would be triangles too large for the software renderer.
+  for (auto& t : Tiled("Deco_TrackLand", int(kW / 2), int(kH / 2), 4, 4, 50, [](cairo_t* cr) { TrackLand(cr, 0.5); }))
     v.push_back(std::move(t));
-  for (auto& t : Tiled("Deco_Fence", int(kW / 2), int(kH / 2), 2, 2, 50, [](cairo_t* cr) { Fence(cr, 0.5); }))
+  for (auto& t : Tiled("Deco_Fence", int(kW / 2), int(kH / 2), 4, 4, 50, [](cairo_t* cr) { Fence(cr, 0.5); }))
     v.push_back(std::move(t));
   return v;
 }

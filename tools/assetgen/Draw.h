@@ -79,6 +79,20 @@ inline void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
   cairo_pattern_destroy(g);
 }
 
+// A five-pointed star path round c, points at radius r, the inner corners at r * inner.
+inline void Star(cairo_t* cr, Pt c, double r, double inner) {
+  cairo_new_path(cr);
+  for (int j = 0; j < 10; ++j) {
+    const double a = -kPi / 2 + j * kPi / 5;
+    const double d = j % 2 ? r * inner : r;
+    if (j == 0)
+      cairo_move_to(cr, c.x + std::cos(a) * d, c.y + std::sin(a) * d);
+    else
+      cairo_line_to(cr, c.x + std::cos(a) * d, c.y + std::sin(a) * d);
+  }
+  cairo_close_path(cr);
+}
+
 // A raised pill-shaped button with a shine, its shadow below it.
 inline void PillButton(cairo_t* cr, double w, double h, Rgb c) {
   const double r = (w < h ? w : h) * 0.3;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include <sstream>
-#include "PngWriter.h"
+#include "RgbaWriter.h"
 
 namespace assetgen {
 
@@ -17,6 +17,9 @@ std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, i
     const double x = (q % columns) * tw, y = (q / columns) * th;
     Picture p;
     p.name = name + "_" + std::to_string(q), p.w = tw, p.h = th, p.ppu = ppu, p.bleed = 1;
+    const int col = q % columns, row = q / columns;
+    p.repeatSides = (col == 0 ? Picture::kLeft : 0u) | (row == 0 ? Picture::kTop : 0u) |
+                    (col == columns - 1 ? Picture::kRight : 0u) | (row == rows - 1 ? Picture::kBottom : 0u);
     // Clipped to the whole picture: beyond its outer edges the bleed repeats the edge.
     p.paint = [paint, x, y, w, h](cairo_t* cr) {
       cairo_translate(cr, -x, -y);
@@ -31,8 +34,10 @@ std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, i
 
 namespace {
 
-// Where the painter left the bleed ring empty (the outer edges of a tiled picture), the
-// nearest pixel of the picture's own edge takes its place.
+// Where the painter left the bleed ring empty beyond the picture's outer edges, the
+// nearest pixel of the picture's own edge takes its place. Beyond a tile's inner edge the
+// ring holds what the neighbour has, empty or not: repeating the edge there put a faint
+// line where the neighbour is clear.
 void RepeatEdgesIntoEmptyBleed(cairo_surface_t* surface, const Picture& p, int left, int top) {
   if (p.bleed <= 0) return;
   cairo_surface_flush(surface);
@@ -43,6 +48,10 @@ void RepeatEdgesIntoEmptyBleed(cairo_surface_t* surface, const Picture& p, int l
     for (int x = left - p.bleed; x < left + p.w + p.bleed; ++x) {
       const bool inside = x >= left && x < left + p.w && y >= top && y < top + p.h;
       if (inside || (*at(x, y) >> 24) != 0) continue;
+      const bool outer =
+          (x < left && (p.repeatSides & Picture::kLeft)) || (x >= left + p.w && (p.repeatSides & Picture::kRight)) ||
+          (y < top && (p.repeatSides & Picture::kTop)) || (y >= top + p.h && (p.repeatSides & Picture::kBottom));
+      if (!outer) continue;
       *at(x, y) = *at(std::clamp(x, left, left + p.w - 1), std::clamp(y, top, top + p.h - 1));
     }
   }
@@ -94,8 +103,7 @@ bool WritePacked(const std::string& folder, const std::string& name, std::vector
   json << "]}\n";
   cairo_destroy(cr);
   for (size_t i = 0; i < pictures.size(); ++i) RepeatEdgesIntoEmptyBleed(surface, pictures[i], spots[i].x, spots[i].y);
-  const std::string png = folder + "/" + name + ".png";
-  const bool written = WriteStoredPng(surface, png, error);
+  const bool written = WriteRgba(surface, folder + "/" + name + ".rgba", error);
   cairo_surface_destroy(surface);
   if (!written) return false;
   std::ofstream out(folder + "/" + name + ".atlas");

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of any size packed in rows into one atlas: a PNG and the JSON rectangles the
+// Pictures of any size packed in rows into one atlas: a picture and the JSON rectangles the
 // engine reads.
 #include <cairo.h>
 
@@ -21,6 +21,11 @@ struct Picture {
   // pixel repeated. A filtering renderer that samples across the edge of a tile then
   // reads its neighbour (or the tile itself), never the empty gap between pictures.
   int bleed = 0;
+  // The sides (kLeft | kTop | kRight | kBottom) beyond which an empty ring repeats the
+  // edge: a tile's outer sides only. Beyond an inner side lies its neighbour, which may be
+  // empty there too.
+  static constexpr unsigned kLeft = 1, kTop = 2, kRight = 4, kBottom = 8;
+  unsigned repeatSides = kLeft | kTop | kRight | kBottom;
 };
 
 // A picture of w × h pixels painted by `paint`, with equal 9-slice margins of `border`.
@@ -39,7 +44,7 @@ std::vector<Picture> Tiled(const std::string& name, int w, int h, int columns, i
                            const std::function<void(cairo_t*)>& paint);
 
 // Packs the pictures (their rectangles with their bleed rings 2 pixels apart) into a texture `width` wide and writes
-// folder/name.png and folder/name.atlas.
+// folder/name.rgba (raw pixels) and folder/name.atlas.
 bool WritePacked(const std::string& folder, const std::string& name, std::vector<Picture> pictures, int width,
                  std::string& error);
 

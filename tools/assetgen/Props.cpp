@@ -57,7 +57,8 @@ void PaintField(cairo_t* cr) {
     Color(cr, band % 2 ? Hex(0x8FD06E) : Hex(0x97D676));
     cairo_fill(cr);
   }
-  // The track: a dark rim, the running surface, two lane lines and the finish line.
+  // The track: a dark rim, the running surface and two lane lines. The finish line is a
+  // picture of its own ("GoalLine"), so that it stays over a decorated running track.
   LoopPath(cr, kRadius + kTrackWidth / 2 + 6);
   LoopPath(cr, kRadius - kTrackWidth / 2 - 6);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -77,13 +78,6 @@ void PaintField(cairo_t* cr) {
     cairo_stroke(cr);
   }
   cairo_set_dash(cr, nullptr, 0, 0);
-  for (int row = 0; row < 2; ++row)
-    for (int col = 0; col < 9; ++col) {
-      cairo_rectangle(cr, kCx + kRadius - kTrackWidth / 2 + col * (kTrackWidth / 9), kCy - 12 + row * 12,
-                      kTrackWidth / 9, 12);
-      Color(cr, (row + col) % 2 ? Hex(0x2B2430) : Hex(0xFFFFFF));
-      cairo_fill(cr);
-    }
   // The infield: lighter grass with clover and a few flowers.
   LoopPath(cr, kRadius - kTrackWidth / 2 - 6);
   cairo_save(cr);
@@ -129,6 +123,49 @@ void Tile(cairo_t* cr, double s, Rgb fill, double alpha, Rgb rim, double glow) {
   RoundedRect(cr, 22, 22, s - 44, s * 0.18, s * 0.08);
   Color(cr, {1, 1, 1}, 0.18);
   cairo_fill(cr);
+}
+
+// The same-bird highlight's outline: a dashed dark line round the tile, so the places
+// read as marked without telling their yellow from the plain tile's cream.
+void DashedOutline(cairo_t* cr, double s) {
+  RoundedRect(cr, 17, 17, s - 34, s - 34, s * 0.15);
+  const double dash[] = {20, 12};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Color(cr, kInk, 0.85);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The merge target's shape: a white ring inside the tile and, in its top right corner
+// (the level badge keeps the bottom left), a disc with two arrows that meet in one.
+void MergeRing(cairo_t* cr, double s) {
+  RoundedRect(cr, 20, 20, s - 40, s - 40, s * 0.14);
+  Color(cr, kInk);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke_preserve(cr);
+  Color(cr, {1, 1, 1});
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+  const Pt c{s - 42, 42};
+  const double r = 30;
+  Ellipse(cr, c, r, r);
+  FillFlat(cr, {1, 1, 1}, 5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Two strokes from the lower corners join and rise as one arrow.
+  cairo_move_to(cr, c.x - r * 0.55, c.y + r * 0.55);
+  cairo_line_to(cr, c.x, c.y + r * 0.05);
+  cairo_line_to(cr, c.x + r * 0.55, c.y + r * 0.55);
+  cairo_move_to(cr, c.x, c.y + r * 0.05);
+  cairo_line_to(cr, c.x, c.y - r * 0.6);
+  cairo_move_to(cr, c.x - r * 0.32, c.y - r * 0.3);
+  cairo_line_to(cr, c.x, c.y - r * 0.62);
+  cairo_line_to(cr, c.x + r * 0.32, c.y - r * 0.3);
+  Color(cr, Hex(0x2E7D22));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
 }
 
 void Parcel(cairo_t* cr, double s, Rgb paper, Rgb ribbon) {
@@ -189,19 +226,6 @@ void Coin(cairo_t* cr, double s) {
   cairo_fill(cr);
 }
 
-void Star(cairo_t* cr, Pt c, double r, double inner) {
-  cairo_new_path(cr);
-  for (int j = 0; j < 10; ++j) {
-    const double a = -kPi / 2 + j * kPi / 5;
-    const double d = j % 2 ? r * inner : r;
-    if (j == 0)
-      cairo_move_to(cr, c.x + std::cos(a) * d, c.y + std::sin(a) * d);
-    else
-      cairo_line_to(cr, c.x + std::cos(a) * d, c.y + std::sin(a) * d);
-  }
-  cairo_close_path(cr);
-}
-
 void Flag(cairo_t* cr, double w, double h, Rgb cloth) {
   cairo_rectangle(cr, w * 0.1, h * 0.05, w * 0.08, h * 0.93);
   FillFlat(cr, Hex(0xB0B4BA), 3);
@@ -211,6 +235,20 @@ void Flag(cairo_t* cr, double w, double h, Rgb cloth) {
   cairo_curve_to(cr, w * 0.7, h * 0.56, w * 0.5, h * 0.36, w * 0.18, h * 0.43);
   cairo_close_path(cr);
   FillShaded(cr, cloth, {w * 0.3, h * 0.1}, w, 3);
+}
+
+// Two rows of nine checks across the running surface, in a thin dark frame.
+void FinishLine(cairo_t* cr, double w, double h, Rgb dark, Rgb light) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  Color(cr, Darker(dark, 0.2));
+  cairo_fill(cr);
+  const double cw = (w - 2) / 9, ch = (h - 2) / 2;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 9; ++col) {
+      cairo_rectangle(cr, 1 + col * cw, 1 + row * ch, cw, ch);
+      Color(cr, (row + col) % 2 ? dark : light);
+      cairo_fill(cr);
+    }
 }
 
 void Shed(cairo_t* cr, double w, double h, bool bonus) {
@@ -297,22 +335,64 @@ void Puff(cairo_t* cr, double s) {
   cairo_pattern_destroy(g);
 }
 
-// The bonus object: a golden balloon carrying a coin bag, tied with a ribbon.
+// The bonus object: a golden balloon in a warm glow carrying a sack of coins, so that at
+// a glance on a phone it reads as money floating by.
 void BonusBalloon(cairo_t* cr, double s) {
-  cairo_move_to(cr, s * 0.5, s * 0.62);
-  cairo_curve_to(cr, s * 0.45, s * 0.7, s * 0.55, s * 0.74, s * 0.5, s * 0.8);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(s * 0.5, s * 0.5, s * 0.1, s * 0.5, s * 0.5, s * 0.5);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.55, 0.75);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.55, 0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  // The string, from the balloon's knot down to the sack.
+  cairo_move_to(cr, s * 0.5, s * 0.6);
+  cairo_curve_to(cr, s * 0.45, s * 0.65, s * 0.55, s * 0.68, s * 0.5, s * 0.72);
   Color(cr, kInk);
-  cairo_set_line_width(cr, 3);
+  cairo_set_line_width(cr, s * 0.018);
   cairo_stroke(cr);
-  Ellipse(cr, {s * 0.5, s * 0.34}, s * 0.27, s * 0.3);
-  FillShaded(cr, Hex(0xFFC93C), {s * 0.4, s * 0.22}, s * 0.35, s * 0.025);
-  Ellipse(cr, {s * 0.42, s * 0.24}, s * 0.06, s * 0.1, -0.4);
-  Color(cr, {1, 1, 1}, 0.6);
+  Ellipse(cr, {s * 0.5, s * 0.33}, s * 0.25, s * 0.27);
+  FillShaded(cr, Hex(0xFFC93C), {s * 0.4, s * 0.22}, s * 0.34, s * 0.022);
+  cairo_move_to(cr, s * 0.46, s * 0.62);  // the knot
+  cairo_line_to(cr, s * 0.54, s * 0.62);
+  cairo_line_to(cr, s * 0.5, s * 0.59);
+  cairo_close_path(cr);
+  FillFlat(cr, Hex(0xE8A21E), s * 0.012);
+  Ellipse(cr, {s * 0.41, s * 0.22}, s * 0.05, s * 0.09, -0.4);
+  Color(cr, {1, 1, 1}, 0.65);
   cairo_fill(cr);
-  Star(cr, {s * 0.5, s * 0.36}, s * 0.11, 0.45);
-  FillFlat(cr, Hex(0xFFF3B0), 3);
-  Ellipse(cr, {s * 0.5, s * 0.86}, s * 0.14, s * 0.1);
-  FillShaded(cr, Hex(0xB07A3E), {s * 0.45, s * 0.82}, s * 0.15, s * 0.02);
+  Star(cr, {s * 0.5, s * 0.35}, s * 0.1, 0.45);
+  FillFlat(cr, Hex(0xFFF3B0), s * 0.016);
+  // The sack: round, tied at the neck, coins showing over its rim and one on its front.
+  Ellipse(cr, {s * 0.5, s * 0.85}, s * 0.17, s * 0.12);
+  FillShaded(cr, Hex(0xC98A45), {s * 0.44, s * 0.8}, s * 0.2, s * 0.018);
+  for (const Pt c : {Pt{0.43, 0.74}, Pt{0.57, 0.74}, Pt{0.5, 0.72}}) {
+    Ellipse(cr, {s * c.x, s * c.y}, s * 0.055, s * 0.035);
+    FillFlat(cr, Hex(0xFFD23F), s * 0.012);
+  }
+  Ellipse(cr, {s * 0.5, s * 0.87}, s * 0.065, s * 0.065);
+  FillShaded(cr, Hex(0xFFD23F), {s * 0.48, s * 0.85}, s * 0.08, s * 0.014);
+}
+
+// A twinkle for the bonus object's trail: a four-pointed glint in a soft glow, white so
+// the particles tint it gold.
+void Sparkle(cairo_t* cr, double s) {
+  const Pt c{s / 2, s / 2};
+  cairo_pattern_t* glow = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, s / 2);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  cairo_new_path(cr);
+  const double r = s * 0.48, waist = s * 0.07;
+  for (int j = 0; j < 4; ++j) {
+    const double a = j * kPi / 2, b = a + kPi / 4;
+    cairo_line_to(cr, c.x + std::cos(a) * r, c.y + std::sin(a) * r);
+    cairo_line_to(cr, c.x + std::cos(b) * waist, c.y + std::sin(b) * waist);
+  }
+  cairo_close_path(cr);
+  Color(cr, {1, 1, 1});
+  cairo_fill(cr);
 }
 
 // The guiding hand: the index finger points up and to the left from the fist.
@@ -343,8 +423,14 @@ Picture P(std::string name, int w, int h, std::function<void(cairo_t*)> paint, i
 std::vector<Picture> PropPictures() {
   std::vector<Picture> v = Tiled("Field", int(kW), int(kH), 4, 4, 100, PaintField);
   v.push_back(P("PlaceNormal", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0xFFF8E6), 0.45, Hex(0xFFFFFF), 0); }));
-  v.push_back(P("PlaceSame", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0xFFE98A), 0.75, Hex(0xFFD23F), 10); }));
-  v.push_back(P("PlaceTarget", 220, 220, [](cairo_t* cr) { Tile(cr, 220, Hex(0x9BEA7A), 0.8, Hex(0x4FC53A), 12); }));
+  v.push_back(P("PlaceSame", 220, 220, [](cairo_t* cr) {
+    Tile(cr, 220, Hex(0xFFE98A), 0.75, Hex(0xFFD23F), 10);
+    DashedOutline(cr, 220);
+  }));
+  v.push_back(P("PlaceTarget", 220, 220, [](cairo_t* cr) {
+    Tile(cr, 220, Hex(0x9BEA7A), 0.8, Hex(0x4FC53A), 12);
+    MergeRing(cr, 220);
+  }));
   v.push_back(P("LevelBadge", 64, 64, [](cairo_t* cr) {
     Ellipse(cr, {32, 32}, 27, 27);
     FillFlat(cr, {1, 1, 1}, 5);
@@ -376,12 +462,16 @@ std::vector<Picture> PropPictures() {
   v.push_back(P("Coin", 64, 64, [](cairo_t* cr) { Coin(cr, 64); }));
   v.push_back(P("Flag", 80, 120, [](cairo_t* cr) { Flag(cr, 80, 120, Hex(0xE8465A)); }));
   v.push_back(P("Flag_g", 80, 120, [](cairo_t* cr) { Flag(cr, 80, 120, Hex(0x4FC53A)); }));
+  v.push_back(P("GoalLine", 112, 26, [](cairo_t* cr) { FinishLine(cr, 112, 26, Hex(0x2B2430), Hex(0xFFFFFF)); }));
+  // The bird house's finish line: gold and cream.
+  v.push_back(P("GoalLineHome", 112, 26, [](cairo_t* cr) { FinishLine(cr, 112, 26, Hex(0xE0A020), Hex(0xFFF6DA)); }));
   v.push_back(P("Shed", 200, 160, [](cairo_t* cr) { Shed(cr, 200, 160, false); }));
   v.push_back(P("Shed_bonus", 200, 160, [](cairo_t* cr) { Shed(cr, 200, 160, true); }));
   Picture hand = P("FingerClick", 160, 160, [](cairo_t* cr) { Hand(cr, 160); });
   hand.pivotX = 0.72, hand.pivotY = 0.3;  // the hand; the fingertip is up and to the left
   v.push_back(hand);
-  v.push_back(P("BonusObject", 160, 160, [](cairo_t* cr) { BonusBalloon(cr, 160); }));
+  v.push_back(P("BonusObject", 200, 200, [](cairo_t* cr) { BonusBalloon(cr, 200); }));
+  v.push_back(P("Sparkle", 48, 48, [](cairo_t* cr) { Sparkle(cr, 48); }));
   v.push_back(P("Puff", 64, 64, [](cairo_t* cr) { Puff(cr, 64); }));
   v.push_back(P("Star", 48, 48, [](cairo_t* cr) {
     Star(cr, {24, 24}, 21, 0.45);

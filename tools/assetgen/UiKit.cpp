@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "AppIcon.h"
 #include "Draw.h"
 
 namespace assetgen {
@@ -207,6 +208,163 @@ void BoardFull(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
 }
 
+// A quaver, the music switch's sign.
+void Note(cairo_t* cr, Pt c, double s, Rgb ink) {
+  Ellipse(cr, {c.x - s * 0.14, c.y + s * 0.24}, s * 0.17, s * 0.13, -0.35);
+  Color(cr, ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, c.x + s * 0.01, c.y + s * 0.22);
+  cairo_line_to(cr, c.x + s * 0.01, c.y - s * 0.32);
+  cairo_curve_to(cr, c.x + s * 0.12, c.y - s * 0.18, c.x + s * 0.3, c.y - s * 0.16, c.x + s * 0.26, c.y + s * 0.02);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, s * 0.09);
+  cairo_stroke(cr);
+}
+
+// A speaker with two sound waves, the sound switch's sign.
+void Speaker(cairo_t* cr, Pt c, double s, Rgb ink) {
+  cairo_move_to(cr, c.x - s * 0.34, c.y - s * 0.1);
+  cairo_line_to(cr, c.x - s * 0.18, c.y - s * 0.1);
+  cairo_line_to(cr, c.x + s * 0.02, c.y - s * 0.28);
+  cairo_line_to(cr, c.x + s * 0.02, c.y + s * 0.28);
+  cairo_line_to(cr, c.x - s * 0.18, c.y + s * 0.1);
+  cairo_line_to(cr, c.x - s * 0.34, c.y + s * 0.1);
+  cairo_close_path(cr);
+  Color(cr, ink);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, s * 0.05);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, s * 0.07);
+  for (int i = 1; i <= 2; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x + s * 0.04, c.y, s * (0.12 + 0.13 * i), -0.8, 0.8);
+    cairo_stroke(cr);
+  }
+}
+
+// A switch whose knob carries its sign: green with the knob right when on; grey with the
+// knob left and the sign struck through when muted, so it reads without colour too.
+void SignedSwitch(cairo_t* cr, double w, double h, bool on, void (*sign)(cairo_t*, Pt, double, Rgb)) {
+  RoundedRect(cr, 5, 9, w - 10, h - 12, (h - 12) / 2);
+  Color(cr, {0, 0, 0}, 0.22);
+  cairo_fill(cr);
+  RoundedRect(cr, 5, 5, w - 10, h - 14, (h - 14) / 2);
+  FillVertical(cr, on ? Hex(0x7EDB6A) : Hex(0xC9CED8), on ? Hex(0x4FB83E) : Hex(0xA3AAB7), 5, h - 9, 6);
+  const double r = (h - 14) / 2 - 7;
+  const Pt knob{on ? w - 5 - (h - 14) / 2 : 5 + (h - 14) / 2, 5 + (h - 14) / 2};
+  Ellipse(cr, {knob.x, knob.y + 3}, r, r);
+  Color(cr, {0, 0, 0}, 0.18);
+  cairo_fill(cr);
+  Ellipse(cr, knob, r, r);
+  FillShaded(cr, {1, 1, 1}, {knob.x - r * 0.3, knob.y - r * 0.4}, r, 5);
+  const Rgb ink = on ? Hex(0x3E9A30) : Hex(0x8C93A1);
+  sign(cr, knob, r * 1.45, ink);
+  if (on) return;
+  cairo_move_to(cr, knob.x - r * 0.62, knob.y - r * 0.62);
+  cairo_line_to(cr, knob.x + r * 0.62, knob.y + r * 0.62);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Color(cr, {1, 1, 1});
+  cairo_set_line_width(cr, r * 0.34);
+  cairo_stroke_preserve(cr);
+  Color(cr, Hex(0xE8465A));
+  cairo_set_line_width(cr, r * 0.18);
+  cairo_stroke(cr);
+}
+
+// A slider's groove, its filled part and its knob: a sunken grey pill, a green one laid
+// over it up to the value, and a white knob with a green heart, as the switches have.
+void SliderGroove(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+  RoundedRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
+  FillVertical(cr, top, bottom, 4, h - 4, 4);
+}
+
+void SliderKnob(cairo_t* cr, double s) {
+  Ellipse(cr, {s / 2, s / 2 + 4}, s * 0.4, s * 0.4);
+  Color(cr, {0, 0, 0}, 0.22);
+  cairo_fill(cr);
+  Ellipse(cr, {s / 2, s / 2}, s * 0.4, s * 0.4);
+  FillShaded(cr, {1, 1, 1}, {s * 0.4, s * 0.32}, s * 0.42, 5);
+  Ellipse(cr, {s / 2, s / 2}, s * 0.13, s * 0.13);
+  Color(cr, Hex(0x4FB83E));
+  cairo_fill(cr);
+}
+
+// A plump five-pointed star: rate the game.
+void IconRateUs(cairo_t* cr, double s) {
+  cairo_new_path(cr);
+  for (int j = 0; j < 10; ++j) {
+    const double a = -kPi / 2 + j * kPi / 5;
+    const double d = j % 2 ? s * 0.2 : s * 0.42;
+    cairo_line_to(cr, s / 2 + std::cos(a) * d, s * 0.53 + std::sin(a) * d);
+  }
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  FillShaded(cr, {1, 1, 1}, {s * 0.4, s * 0.35}, s * 0.45, 6);
+}
+
+// An arrow rising out of an open tray: hand the picture on.
+void IconShare(cairo_t* cr, double s) {
+  cairo_move_to(cr, s * 0.3, s * 0.46);
+  cairo_line_to(cr, s * 0.18, s * 0.46);
+  cairo_line_to(cr, s * 0.18, s * 0.84);
+  cairo_line_to(cr, s * 0.82, s * 0.84);
+  cairo_line_to(cr, s * 0.82, s * 0.46);
+  cairo_line_to(cr, s * 0.7, s * 0.46);
+  OutlinedStroke(cr, s * 0.09);
+  cairo_move_to(cr, s * 0.5, s * 0.62);
+  cairo_line_to(cr, s * 0.5, s * 0.14);
+  cairo_move_to(cr, s * 0.34, s * 0.29);
+  cairo_line_to(cr, s * 0.5, s * 0.13);
+  cairo_line_to(cr, s * 0.66, s * 0.29);
+  OutlinedStroke(cr, s * 0.09);
+}
+
+// A padlock: the shackle over a golden body with its keyhole.
+void IconLock(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2, h * 0.42, w * 0.26, M_PI, 2 * M_PI);
+  cairo_line_to(cr, w * 0.76, h * 0.5);
+  cairo_move_to(cr, w * 0.24, h * 0.5);
+  cairo_line_to(cr, w * 0.24, h * 0.42);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  Color(cr, Hex(0x2B2430));
+  cairo_set_line_width(cr, w * 0.17);
+  cairo_stroke_preserve(cr);
+  Color(cr, Hex(0xC9CED8));
+  cairo_set_line_width(cr, w * 0.09);
+  cairo_stroke(cr);
+  RoundedRect(cr, w * 0.1, h * 0.46, w * 0.8, h * 0.48, w * 0.12);
+  FillVertical(cr, Hex(0xFFD75A), Hex(0xE7A51C), h * 0.46, h * 0.94, 5);
+  Ellipse(cr, {w / 2, h * 0.64}, w * 0.08, w * 0.08);
+  cairo_move_to(cr, w * 0.46, h * 0.66);
+  cairo_line_to(cr, w * 0.54, h * 0.66);
+  cairo_line_to(cr, w * 0.56, h * 0.82);
+  cairo_line_to(cr, w * 0.44, h * 0.82);
+  cairo_close_path(cr);
+  Color(cr, Hex(0x6B4A10));
+  cairo_fill(cr);
+}
+
+// A price tag, pointed on its left with a punched hole, for "-20 %".
+void TagDiscount(cairo_t* cr, double w, double h) {
+  const Rgb red = Hex(0xE8465A);
+  cairo_move_to(cr, 6, h / 2);
+  cairo_line_to(cr, h * 0.42, 6);
+  cairo_line_to(cr, w - 14, 6);
+  cairo_curve_to(cr, w - 4, 6, w - 4, 6, w - 4, 16);
+  cairo_line_to(cr, w - 4, h - 16);
+  cairo_curve_to(cr, w - 4, h - 6, w - 4, h - 6, w - 14, h - 6);
+  cairo_line_to(cr, h * 0.42, h - 6);
+  cairo_close_path(cr);
+  FillVertical(cr, Lighter(red, 0.2), red, 6, h - 6, 5);
+  Ellipse(cr, {h * 0.4, h / 2}, h * 0.08, h * 0.08);
+  Color(cr, {1, 1, 1});
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 std::vector<Picture> UiKitPictures() {
@@ -236,11 +394,25 @@ std::vector<Picture> UiKitPictures() {
       P("IconVideo", 96, 96, [](cairo_t* cr) { Video(cr, 96); }),
       P("SwitchOn", 150, 76, [](cairo_t* cr) { Switch(cr, 150, 76, true); }),
       P("SwitchOff", 150, 76, [](cairo_t* cr) { Switch(cr, 150, 76, false); }),
+      P("SwitchMusicOn", 240, 124, [](cairo_t* cr) { SignedSwitch(cr, 240, 124, true, Note); }),
+      P("SwitchMusicOff", 240, 124, [](cairo_t* cr) { SignedSwitch(cr, 240, 124, false, Note); }),
+      P("SwitchSoundOn", 240, 124, [](cairo_t* cr) { SignedSwitch(cr, 240, 124, true, Speaker); }),
+      P("SwitchSoundOff", 240, 124, [](cairo_t* cr) { SignedSwitch(cr, 240, 124, false, Speaker); }),
+      P(
+          "SliderTrack", 120, 40, [](cairo_t* cr) { SliderGroove(cr, 120, 40, Hex(0xA9AFBB), Hex(0xC9CED8)); }, 18),
+      P(
+          "SliderFill", 120, 40, [](cairo_t* cr) { SliderGroove(cr, 120, 40, Hex(0x7EDB6A), Hex(0x4FB83E)); }, 18),
+      P("SliderKnob", 96, 96, [](cairo_t* cr) { SliderKnob(cr, 96); }),
+      P("IconRateUs", 96, 96, [](cairo_t* cr) { IconRateUs(cr, 96); }),
+      P("IconShare", 96, 96, [](cairo_t* cr) { IconShare(cr, 96); }),
+      P("LogoIcon", 160, 160, [](cairo_t* cr) { PaintAppIcon(cr, 160); }),
       P("LoadingIcon", 128, 128, [](cairo_t* cr) { Loading(cr, 128); }),
       P("Badge5X", 128, 128, [](cairo_t* cr) { Badge5X(cr, 128); }),
       P("IconExit", 96, 96, [](cairo_t* cr) { IconExit(cr, 96); }),
       P("IconPlay", 96, 96, [](cairo_t* cr) { IconPlay(cr, 96); }),
       P("IconBoardFull", 380, 300, [](cairo_t* cr) { BoardFull(cr, 380, 300); }),
+      P("IconLock", 112, 124, [](cairo_t* cr) { IconLock(cr, 112, 124); }),
+      P("TagDiscount", 150, 76, [](cairo_t* cr) { TagDiscount(cr, 150, 76); }),
   };
 }
 

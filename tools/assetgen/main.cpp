@@ -1,5 +1,7 @@
 // assetgen OUTPUT: draws every picture and synthesises every sound of the game into
 // OUTPUT, laid out as the catalog wants it. Run by the build whenever its sources change.
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,8 +13,11 @@
 #include "Decorations.h"
 #include "Draw.h"
 #include "LevelUpArt.h"
+#include "NewBirdArt.h"
+#include "OfflineArt.h"
 #include "Packer.h"
 #include "Props.h"
+#include "SaveCodeArt.h"
 #include "Sounds.h"
 #include "UiKit.h"
 
@@ -55,7 +60,10 @@ std::vector<assetgen::Picture> Props() {
   std::vector<assetgen::Picture> all = assetgen::PropPictures();
   for (auto& p : assetgen::DecorationPictures()) all.push_back(std::move(p));
   for (auto& p : assetgen::UiKitPictures()) all.push_back(std::move(p));
+  for (auto& p : assetgen::NewBirdPictures()) all.push_back(std::move(p));
   for (auto& p : assetgen::LevelUpPictures()) all.push_back(std::move(p));
+  for (auto& p : assetgen::OfflinePictures()) all.push_back(std::move(p));
+  for (auto& p : assetgen::SaveCodePictures()) all.push_back(std::move(p));
   return all;
 }
 
@@ -74,14 +82,21 @@ bool AnimatedLooks(const std::string& folder, std::string& error) {
       [&](cairo_t* cr, size_t c) { PaintBird(cr, kinds[c / 4], kCell, int(c / 4) + 1, false, layer[c % 4]); }, error);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER\n");
-    return 2;
+// Each bird's animated look as a template of the same bundle, named as the bird table's
+// Asset names it: the popups take a bird's look from the pool by that name. Every one
+// names the game's one builder of a look, which dresses it for its bird.
+bool LookTemplates(const std::filesystem::path& folder, std::string& error) {
+  for (size_t i = 0; i < assetgen::BirdKinds().size(); ++i) {
+    const std::filesystem::path file = folder / ("Bird1_" + std::to_string(i + 1) + ".prefab");
+    FILE* f = std::fopen(file.c_str(), "wb");
+    const bool written = f && std::fputs("{\"builder\": \"BirdAnimate_Look\"}\n", f) >= 0;
+    if (f && std::fclose(f) != 0) return error = "cannot write " + file.string(), false;
+    if (!written) return error = "cannot write " + file.string(), false;
   }
-  const std::filesystem::path out = argv[1];
+  return true;
+}
+
+int Generate(const std::filesystem::path& out) {
   for (const char* folder : {"Atlas", "Animate/Bird", "Music/Sound", "Music/BGM", "Icon"}) {
     std::error_code ec;
     std::filesystem::create_directories(out / folder, ec);
@@ -92,8 +107,10 @@ int main(int argc, char** argv) {
   }
   const std::string atlas = (out / "Atlas").string();
   std::string error;
-  if (!Birds(atlas, error) || !Photos(atlas, error) || !AnimatedLooks((out / "Animate/Bird").string(), error) ||
-      !assetgen::WritePacked(atlas, "PropsAtlas", Props(), 2048, error) ||
+  std::vector<assetgen::Picture> props = Props();
+  if (!assetgen::AddRateCaptions(props, error) || !Birds(atlas, error) || !Photos(atlas, error) ||
+      !AnimatedLooks((out / "Animate/Bird").string(), error) || !LookTemplates(out / "Animate/Bird", error) ||
+      !assetgen::WritePacked(atlas, "PropsAtlas", std::move(props), 2048, error) ||
       !assetgen::WritePacked(atlas, "BackgroundIconAtlas", assetgen::DecorationIcons(), 512, error) ||
       !assetgen::WriteSounds((out / "Music/Sound").string(), error) ||
       !assetgen::WriteMusic((out / "Music/BGM").string(), error) ||
@@ -102,4 +119,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: assetgen OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const int status = Generate(argv[1]);
+  // The fonts the captions were drawn with are let go, so that a leak check of the run
+  // finds only what the generator itself forgot.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
 }

@@ -81,12 +81,18 @@ def growth(level, base_ratio, accel):
     return base_ratio ** n * accel ** (n * (n - 1) / 2)
 
 
+PROFIT_BASE = 1.4  # the sparrow's profit: a lap pays eight times this
+
+
 def profit(level):  # money per lap
-    return three_digits(4 * growth(level, 2.15, 1.012))
+    return three_digits(PROFIT_BASE * growth(level, 2.15, 1.012))
+
+
+COST_BASE = 960  # the sparrow's price
 
 
 def cost(level):  # table price of a bird bought with money
-    return three_digits(100 * growth(level, 2.24, 1.012))
+    return three_digits(COST_BASE * growth(level, 2.24, 1.012))
 
 
 def speed(level):  # track speed factor
@@ -97,9 +103,17 @@ def runner_scale(level):
     return round(0.55 + 0.006 * (level - 1), 3)
 
 
+# How many levels below the highest bird the best box bird stands, by the highest bird's
+# level: the time to the next bird grows about twofold with each step of the gap.
+BOX_GAPS = {range(1, 4): 3, range(4, 8): 4, range(8, 10): 5, range(10, 20): 6, range(20, 21): 7,
+            range(21, 27): 8, range(27, 33): 9, range(33, 41): 10}
+
+
 def box_gap(highest):
-    """How many levels below the highest bird the best box bird stands."""
-    return 3 if highest <= 6 else 3 + int(round((highest - 6) * 0.36))
+    for levels, gap in BOX_GAPS.items():
+        if highest in levels:
+            return gap
+    raise ValueError(highest)
 
 
 def clone_range(highest):
@@ -209,6 +223,7 @@ def main():
         "BonusObjectSpeed": 1.6,
     }})
     texts.update(UI_TEXTS)
+    texts.update(SAVE_CODE_TEXTS)
     for i, reminder in enumerate(REMINDERS, start=1):
         texts[f"Push_Leave{i}"] = reminder
     write("LocalizationTable", texts)
@@ -217,6 +232,12 @@ def main():
 UI_TEXTS = {
     "AppName": {"EN": "Featherloop", "ZH_TW": "羽翼環遊", "ZH_CH": "羽翼环游", "JP": "フェザーループ"},
     "Second": {"EN": "s", "ZH_TW": "秒", "ZH_CH": "秒", "JP": "秒"},
+    "Note_SaveStoreRepaired": {
+        "EN": "The save store was damaged and has been repaired.",
+        "ZH_TW": "存檔資料已損壞，已經修復。",
+        "ZH_CH": "存档数据已损坏，已经修复。",
+        "JP": "壊れていたセーブの保存先を修復しました。",
+    },
     "Offline_MaxAway": {
         "EN": "Away for <color={0}>{1} h</color>[r](earnings stop after {2} h)",
         "ZH_TW": "離開了 <color={0}>{1} 小時</color>[r]（最多累積 {2} 小時）",
@@ -244,8 +265,170 @@ UI_TEXTS = {
     "LevelUp_Reward": {"EN": "Your level-up reward", "ZH_TW": "升級獎勵", "ZH_CH": "升级奖励",
                        "JP": "レベルアップのごほうび"},
     "LevelUp_Double": {"EN": "Double it!", "ZH_TW": "獎勵加倍", "ZH_CH": "奖励加倍", "JP": "2倍にする"},
+    "Shop_Title": {"EN": "Bird shop", "ZH_TW": "鳥兒商店", "ZH_CH": "鸟儿商店", "JP": "鳥のお店"},
+    "Shop_Free": {"EN": "Free", "ZH_TW": "免費", "ZH_CH": "免费", "JP": "無料"},
+    "Shop_Discount": {"EN": "-20%", "ZH_TW": "-20%", "ZH_CH": "-20%", "JP": "-20%"},
+    "Shop_DiscountTag": {"EN": "-20%", "ZH_TW": "-20%", "ZH_CH": "-20%", "JP": "-20%"},
+    "Shop_Locked": {"EN": "Hatch the bird on the badge first", "ZH_TW": "先孵出徽章上等級的鳥",
+                    "ZH_CH": "先孵出徽章上等级的鸟", "JP": "バッジのレベルの鳥を先に育てよう"},
+    "Upgrade_Title": {"EN": "Upgrade?", "ZH_TW": "要升級嗎？", "ZH_CH": "要升级吗？", "JP": "進化させる？"},
+    "Upgrade_Message": {
+        "EN": "Watch a short video and your new bird grows into the next kind!",
+        "ZH_TW": "看一段短片，剛買的鳥就會長成下一種鳥！",
+        "ZH_CH": "看一段短片，刚买的鸟就会长成下一种鸟！",
+        "JP": "短い動画を見ると、買ったばかりの鳥が次の種類に進化します！",
+    },
+    "Upgrade_Watch": {"EN": "Upgrade", "ZH_TW": "升級", "ZH_CH": "升级", "JP": "進化させる"},
+    "Offline_Title": {"EN": "Welcome back!", "ZH_TW": "歡迎回來！", "ZH_CH": "欢迎回来！", "JP": "おかえりなさい！"},
+    "Offline_Message": {
+        "EN": "While you were away, your birds earned",
+        "ZH_TW": "你不在的時候，鳥兒們賺到了",
+        "ZH_CH": "你不在的时候，鸟儿们赚到了",
+        "JP": "留守の間に鳥たちが稼いだコイン",
+    },
+    "Offline_Get": {"EN": "Collect", "ZH_TW": "領取", "ZH_CH": "领取", "JP": "受け取る"},
+    "Offline_Double": {"EN": "Double", "ZH_TW": "雙倍領取", "ZH_CH": "双倍领取", "JP": "2倍にする"},
     "Share_Saved": {"EN": "Picture saved: {0}", "ZH_TW": "圖片已儲存：{0}", "ZH_CH": "图片已保存：{0}",
                     "JP": "画像を保存しました：{0}"},
+    "NewBird_Title": {"EN": "A new bird!", "ZH_TW": "新鳥登場！", "ZH_CH": "新鸟登场！", "JP": "新しい鳥！"},
+    "NewBird_Share": {"EN": "Share", "ZH_TW": "分享", "ZH_CH": "分享", "JP": "シェア"},
+    "Rate_Title": {"EN": "Enjoying Featherloop?", "ZH_TW": "喜歡羽翼環遊嗎？", "ZH_CH": "喜欢羽翼环游吗？",
+                   "JP": "フェザーループは楽しい？"},
+    "Rate_Message": {
+        "EN": "Your flock is growing fast! A few kind words in the store help other bird lovers find us.",
+        "ZH_TW": "你的鳥群長得真快！在商店留下幾句好評，能幫更多愛鳥的人找到我們。",
+        "ZH_CH": "你的鸟群长得真快！在商店留下几句好评，能帮更多爱鸟的人找到我们。",
+        "JP": "鳥たちがどんどん増えていますね！ストアでひとこと応援してもらえると、鳥好きの仲間に見つけてもらえます。",
+    },
+    # The rewarded videos: the five-fold offer, the speed-up banner, the desktop's own video.
+    "Profit5X_Title": {"EN": "Five-fold profit!", "ZH_TW": "五倍收益！", "ZH_CH": "五倍收益！", "JP": "収益5倍！"},
+    "Profit5X_Message": {
+        "EN": "Watch a short video: for the next few minutes every lap pays five times as much.",
+        "ZH_TW": "看一段短片，接下來幾分鐘每跑一圈都能賺五倍！",
+        "ZH_CH": "看一段短片，接下来几分钟每跑一圈都能赚五倍！",
+        "JP": "短い動画を見ると、しばらくの間、走るたびの収益が5倍になります！",
+    },
+    "Profit5X_Watch": {"EN": "Watch", "ZH_TW": "觀看", "ZH_CH": "观看", "JP": "見る"},
+    "SpeedUp_Banner": {"EN": "Speed up!", "ZH_TW": "加速！", "ZH_CH": "加速！", "JP": "スピードアップ！"},
+    "HouseVideo_Title": {"EN": "The Featherloop flock", "ZH_TW": "羽翼環遊的鳥群", "ZH_CH": "羽翼环游的鸟群",
+                         "JP": "フェザーループの仲間たち"},
+    "HouseVideo_Reward": {"EN": "Reward in {0} s", "ZH_TW": "{0} 秒後獲得獎勵", "ZH_CH": "{0} 秒后获得奖励",
+                          "JP": "あと{0}秒で報酬"},
+    "HouseVideo_Earned": {"EN": "Reward earned!", "ZH_TW": "已獲得獎勵！", "ZH_CH": "已获得奖励！", "JP": "報酬ゲット！"},
+    "Option_Title": {"EN": "Settings", "ZH_TW": "設定", "ZH_CH": "设置", "JP": "設定"},
+    "Option_Music": {"EN": "Music", "ZH_TW": "音樂", "ZH_CH": "音乐", "JP": "音楽"},
+    "Option_Sound": {"EN": "Sound", "ZH_TW": "音效", "ZH_CH": "音效", "JP": "効果音"},
+    "Option_RateUs": {"EN": "Rate us", "ZH_TW": "給我們評分", "ZH_CH": "给我们评分", "JP": "評価する"},
+    "Option_Language": {"EN": "Language", "ZH_TW": "語言", "ZH_CH": "语言", "JP": "言語"},
+    "Option_LanguageDevice": {"EN": "As the device", "ZH_TW": "跟隨裝置", "ZH_CH": "跟随设备",
+                              "JP": "端末に合わせる"},
+    # Each language is named in its own words, whatever language the game speaks.
+    "Option_Language_EN": {"EN": "English", "ZH_TW": "English", "ZH_CH": "English", "JP": "English"},
+    "Option_Language_ZH_TW": {"EN": "繁體中文", "ZH_TW": "繁體中文", "ZH_CH": "繁體中文", "JP": "繁體中文"},
+    "Option_Language_ZH_CH": {"EN": "简体中文", "ZH_TW": "简体中文", "ZH_CH": "简体中文", "JP": "简体中文"},
+    "Option_Language_JP": {"EN": "日本語", "ZH_TW": "日本語", "ZH_CH": "日本語", "JP": "日本語"},
+    "Option_Notation": {"EN": "Numbers", "ZH_TW": "數字顯示", "ZH_CH": "数字显示", "JP": "数字の表示"},
+    "Option_NotationShort": {"EN": "Short 12.34K", "ZH_TW": "簡寫 12.34K", "ZH_CH": "简写 12.34K",
+                             "JP": "短縮 12.34K"},
+    "Option_NotationScientific": {"EN": "Scientific 1.234e4", "ZH_TW": "科學記號 1.234e4",
+                                  "ZH_CH": "科学计数 1.234e4", "JP": "指数 1.234e4"},
+    "Option_ReducedMotion": {"EN": "Reduced motion", "ZH_TW": "減少動態效果", "ZH_CH": "减少动态效果",
+                             "JP": "動きを減らす"},
+    "Option_LargerText": {"EN": "Larger text", "ZH_TW": "放大文字", "ZH_CH": "放大文字", "JP": "文字を大きく"},
+    "Share_Title": {"EN": "Show it off!", "ZH_TW": "炫耀一下！", "ZH_CH": "炫耀一下！", "JP": "自慢しよう！"},
+    "Share_Button": {"EN": "Share", "ZH_TW": "分享", "ZH_CH": "分享", "JP": "シェア"},
+    "Album_Title": {"EN": "Album", "ZH_TW": "圖鑑", "ZH_CH": "图鉴", "JP": "図鑑"},
+    "Album_DecoTip": {"EN": "Every 4th bird level opens a gift for the field",
+                      "ZH_TW": "鳥每升4級，就有一份場地禮物", "ZH_CH": "鸟每升4级，就有一份场地礼物",
+                      "JP": "鳥のレベル4ごとに、フィールドへのプレゼント"},
+    "NewItem_Title": {"EN": "New decoration!", "ZH_TW": "新裝飾！", "ZH_CH": "新装饰！", "JP": "新しいかざり！"},
+    "NewItem_MoneyAddTip": {"EN": "It brightens the field: every lap now pays 10% more.",
+                            "ZH_TW": "場地更漂亮了：每跑一圈多賺10%。",
+                            "ZH_CH": "场地更漂亮了：每跑一圈多赚10%。",
+                            "JP": "フィールドがにぎやかに：1周ごとのコインが10%アップ。"},
+}
+
+# The save code: the settings' way to carry a game to another device, and what the popup
+# says when a pasted code cannot be taken in (each says that nothing changed).
+SAVE_CODE_TEXTS = {
+    "Option_SaveCode": {"EN": "Save code", "ZH_TW": "存檔代碼", "ZH_CH": "存档代码", "JP": "セーブコード"},
+    "SaveCode_Title": {"EN": "Save code", "ZH_TW": "存檔代碼", "ZH_CH": "存档代码", "JP": "セーブコード"},
+    "SaveCode_Intro": {
+        "EN": "Take your game to another device: copy the code here, paste it there.",
+        "ZH_TW": "把遊戲帶到另一台裝置：在這裡複製代碼，到那裡貼上。",
+        "ZH_CH": "把游戏带到另一台设备：在这里复制代码，到那里粘贴。",
+        "JP": "別の端末にゲームを引き継げます。ここでコードをコピーして、あちらで貼り付けてね。",
+    },
+    "SaveCode_Copy": {"EN": "Copy save code", "ZH_TW": "複製存檔代碼", "ZH_CH": "复制存档代码",
+                      "JP": "セーブコードをコピー"},
+    "SaveCode_Paste": {"EN": "Paste save code", "ZH_TW": "貼上存檔代碼", "ZH_CH": "粘贴存档代码",
+                       "JP": "セーブコードを貼り付け"},
+    "SaveCode_Copied": {
+        "EN": "The code is on the clipboard. Keep it somewhere safe!",
+        "ZH_TW": "代碼已複製到剪貼簿，請妥善保存！",
+        "ZH_CH": "代码已复制到剪贴板，请妥善保存！",
+        "JP": "コードをクリップボードにコピーしました。大切に保管してね！",
+    },
+    "SaveCode_NoClipboard": {
+        "EN": "The clipboard cannot be reached right now. Please try again.",
+        "ZH_TW": "目前無法使用剪貼簿，請再試一次。",
+        "ZH_CH": "目前无法使用剪贴板，请再试一次。",
+        "JP": "今はクリップボードを使えません。もう一度お試しください。",
+    },
+    "SaveCode_NoCode": {
+        "EN": "The clipboard holds no save code. Copy the code first, then paste it here.",
+        "ZH_TW": "剪貼簿裡沒有存檔代碼。請先複製代碼，再到這裡貼上。",
+        "ZH_CH": "剪贴板里没有存档代码。请先复制代码，再到这里粘贴。",
+        "JP": "クリップボードにセーブコードがありません。先にコードをコピーしてから貼り付けてね。",
+    },
+    "SaveCode_Damaged": {
+        "EN": "This code is damaged: a letter was changed or lost on the way. Nothing was changed.",
+        "ZH_TW": "這個代碼已損壞：有字元在途中被改動或遺失。遊戲沒有任何變動。",
+        "ZH_CH": "这个代码已损坏：有字符在途中被改动或丢失。游戏没有任何变动。",
+        "JP": "このコードは壊れています。途中で文字が変わったか欠けています。ゲームは何も変わっていません。",
+    },
+    "SaveCode_Newer": {
+        "EN": "This code comes from a newer version of Featherloop. Update the game, then paste it again.",
+        "ZH_TW": "這個代碼來自較新版本的羽翼環遊。請先更新遊戲，再貼上一次。",
+        "ZH_CH": "这个代码来自较新版本的羽翼环游。请先更新游戏，再粘贴一次。",
+        "JP": "このコードは新しいバージョンのフェザーループで作られました。ゲームを更新してから、もう一度貼り付けてね。",
+    },
+    "SaveCode_TooLarge": {
+        "EN": "This code is far larger than any save, so it was not read. Nothing was changed.",
+        "ZH_TW": "這個代碼遠大於任何存檔，因此沒有讀取。遊戲沒有任何變動。",
+        "ZH_CH": "这个代码远大于任何存档，因此没有读取。游戏没有任何变动。",
+        "JP": "このコードはセーブとしては大きすぎるため、読み込みませんでした。ゲームは何も変わっていません。",
+    },
+    "SaveCode_Unreadable": {
+        "EN": "The save inside this code cannot be read. Nothing was changed.",
+        "ZH_TW": "無法讀取這個代碼裡的存檔。遊戲沒有任何變動。",
+        "ZH_CH": "无法读取这个代码里的存档。游戏没有任何变动。",
+        "JP": "このコードの中のセーブを読み込めません。ゲームは何も変わっていません。",
+    },
+    "SaveCode_Preview": {
+        "EN": "Level {0}[r]{1} coins[r]Highest bird: {2}[r]Saved {3}",
+        "ZH_TW": "等級 {0}[r]{1} 金幣[r]最高級的鳥：{2}[r]存檔時間 {3}",
+        "ZH_CH": "等级 {0}[r]{1} 金币[r]最高级的鸟：{2}[r]存档时间 {3}",
+        "JP": "レベル {0}[r]コイン {1}[r]いちばん上の鳥：{2}[r]保存日時 {3}",
+    },
+    "SaveCode_Question": {
+        "EN": "Replace your game with this one? Your current game is kept in the recovered folder.",
+        "ZH_TW": "要用這個存檔取代目前的遊戲嗎？目前的遊戲會保留在 recovered 資料夾中。",
+        "ZH_CH": "要用这个存档替换当前的游戏吗？当前的游戏会保留在 recovered 文件夹中。",
+        "JP": "このセーブで今のゲームを置き換えますか？今のゲームは recovered フォルダに残ります。",
+    },
+    "SaveCode_Replace": {"EN": "Replace", "ZH_TW": "取代", "ZH_CH": "替换", "JP": "置き換える"},
+    "SaveCode_Cancel": {"EN": "Keep mine", "ZH_TW": "保留目前的", "ZH_CH": "保留当前的", "JP": "今のままにする"},
+    "SaveCode_Kept": {"EN": "Your game stays as it was.", "ZH_TW": "遊戲維持原樣。", "ZH_CH": "游戏保持原样。",
+                      "JP": "ゲームはそのままです。"},
+    "SaveCode_Replaced": {"EN": "Loading the new game...", "ZH_TW": "正在載入新的遊戲…", "ZH_CH": "正在载入新的游戏…",
+                          "JP": "新しいゲームを読み込んでいます…"},
+    "SaveCode_NotReplaced": {
+        "EN": "The save could not be written. Your game stays as it was.",
+        "ZH_TW": "無法寫入存檔，遊戲維持原樣。",
+        "ZH_CH": "无法写入存档，游戏保持原样。",
+        "JP": "セーブを書き込めませんでした。ゲームはそのままです。",
+    },
 }
 
 # The return reminders (Push_Leave1 … 6): one is drawn for each reminder, so each must read

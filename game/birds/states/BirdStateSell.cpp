@@ -19,7 +19,7 @@ void BirdStateSell::StateStart() {
 
 void BirdStateSell::PayAndEmptyRecord() {
   MusicSystem::Instance()->PlaySound(SoundName::BonusCoins);
-  if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID));
+  if (const ShopTable* shop = Shop()) ValueSystem::Instance().AddMoney(shop->Cost(Bird->ID), eIncome::Sell);
   PlayerDataSystem::Instance().SetPlaceStateEmpty(Bird->Place->PlaceID, true);
   PlayParticle("ParticleRemove", Bird->visual->Position());
   if (SellGroup* sell = GameSystem::SellArea()) sell->IdleRemoveBucket();

@@ -1,5 +1,5 @@
 #pragma once
-// Launches the bonus object on the track, then waits again.
+// Sends the bonus object round the track, then waits again.
 #include "game/board/states/IBirdClonerState.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "game/scene/GameSystem.h"
 #include "game/tables/BirdTable.h"
 #include "game/tables/SmallTables.h"
+#include "game/track/BonusObject.h"
 
 namespace game {
 
@@ -51,11 +52,11 @@ void DecideNow(BirdCloner* cloner) {
   cloner->SetState(v <= 0.3f ? eBirdClonerState::Bonus : eBirdClonerState::CloneBox);
 }
 
-// The bonus object joins with the boosts; until then its absence is one error a cycle.
 // The parent is handed to the pool before the first wait; nothing of it crosses one.
 engine::Async<void> LaunchBonus(engine::SceneObject* parent) {
-  engine::SceneObject* bonus = co_await PoolSystem::Instance()->GetObject(eBundle::Game, "BonusObject", parent);
-  (void)bonus;
+  BonusObject* bonus =
+      co_await PoolSystem::Instance()->Get<BonusObject>(eBundle::Game, "BonusObject", ".prefab", parent);
+  bonus->Show();
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void BirdClonerStateCloneBox::StateStart() {
   SetTable();
   if (BirdTable && CloneTable) {
     if (const auto id = BirdTable->LevelToID(GameSystem::NowStage(), RandomBirdLevel()))
-      Cloner->CloneBox(eBoxType::Common, *id);
+      Cloner->CloneBox(eBoxType::Common, *id, true);
   } else {
     engine::Log::Error("the box spawner has no bird or clone table");
   }

@@ -43,11 +43,17 @@ engine::Vec3 WorldOf(const engine::Button* button) {
 void CanvasBottom::Awake() {
   DpiSystem::Instance().Register(this);
   ValueSystem::Instance().RegisterMoney(this);
+  TextRefresh::Add(this);
 }
 
 void CanvasBottom::OnDestroy() {
   if (ValueSystem::HasInstance()) ValueSystem::Instance().UnRegisterMoney(this);
   CanvasBottomStateContext.End();
+  TextRefresh::Remove(this);
+}
+
+void CanvasBottom::RefreshTexts() {
+  if (TextLvMinCost) TextLvMinCost->text.assign("<sprite=0>").append(Common::BigNumberString(MinLvCost));
 }
 
 void CanvasBottom::UpdateDPI(const DpiValue& dpiValue) {
@@ -104,7 +110,8 @@ engine::Async<void> CanvasBottom::RefreshMinLvCost() {
   const std::string id = co_await DEFAULT_BUY_BIRD();
   MinLvCost = co_await PlayerDataSystem::Instance().GetNewCost(id);
   buyBird = id;
-  if (TextLvMinCost) TextLvMinCost->text = "<sprite=0>" + Common::BigNumberString(MinLvCost);
+  // Written into the label's text, which keeps its memory: the price is new at every lap.
+  if (TextLvMinCost) TextLvMinCost->text.assign("<sprite=0>").append(Common::BigNumberString(MinLvCost));
 }
 
 void CanvasBottom::RefreshCanBuy() {
@@ -179,7 +186,7 @@ void CanvasBottom::Shop() {
   if (GameSystem::IsHolding()) return;
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   ShowTip(false);
-  engine::Log::Info("popup Shop requested");
+  UIStation::Queue(eUI::Shop);
 }
 
 engine::Vec3 CanvasBottom::BuyButtonPos() const { return WorldOf(ButtonBuyLvMin); }

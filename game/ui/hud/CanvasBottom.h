@@ -11,6 +11,7 @@
 #include "game/core/IDpiObserver.h"
 #include "game/core/IState.h"
 #include "game/economy/ValueObservers.h"
+#include "game/localization/TextRefresh.h"
 #include "game/ui/hud/CanvasBottomStateContext.h"
 
 namespace engine {
@@ -20,7 +21,11 @@ class Label;
 
 namespace game {
 
-class CanvasBottom : public engine::Component, public IStateObject, public IMoneyObserver, public IDpiObserver {
+class CanvasBottom : public engine::Component,
+                     public IStateObject,
+                     public IMoneyObserver,
+                     public IDpiObserver,
+                     public ITextRefresh {
  public:
   engine::Button* ButtonBuyLvMin = nullptr;
   engine::Label* TextLvMinCost = nullptr;
@@ -47,6 +52,8 @@ class CanvasBottom : public engine::Component, public IStateObject, public IMone
 
   void OnMoneyChange(const BigFloat& money) override;
   void UpdateDPI(const DpiValue& dpiValue) override;
+  // A new notation: the price written again.
+  void RefreshTexts() override;
 
  protected:
   void Awake() override;

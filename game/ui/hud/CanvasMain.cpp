@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -73,7 +75,10 @@ engine::Async<void> CanvasMain::LoadFonts(engine::Ref<CanvasMain> ref) {
 void CanvasMain::DressUp() {
   AtlasStation& atlas = AtlasStation::Instance();
   for (const HudPicture& p : pictures) {
-    if (auto sprite = atlas.CachedSprite(eBundle::PropsAtlas, p.picture)) p.image->sprite = sprite;
+    const auto sprite = atlas.CachedSprite(eBundle::PropsAtlas, p.picture);
+    if (sprite) p.image->sprite = sprite;
+    // A picture that carries its own caption (the × 5 badge) replaces the stand-in's.
+    if (!p.icon && sprite && p.caption) p.caption->Object().SetActive(false);
     if (!p.icon) continue;
     if (auto icon = atlas.CachedSprite(eBundle::PropsAtlas, p.iconName)) {
       p.icon->sprite = icon;
@@ -87,6 +92,7 @@ void CanvasMain::DressUp() {
     if (c.animator->controller && c.animator->CurrentState().empty() && !c.animator->controller->DefaultState().empty())
       c.animator->Play(c.animator->controller->DefaultState());
   }
+  for (engine::ParticleEmitter* p : sparkles) p->sprite = atlas.CachedSprite(eBundle::PropsAtlas, "Star");
   // The coin of "<sprite=0>" is the same sprite object everywhere; it takes the picture.
   if (auto picture = atlas.CachedSprite(eBundle::PropsAtlas, "Coin"); picture && coin) {
     const std::string name = coin->name;
@@ -136,6 +142,17 @@ engine::Button* RoundButton(CanvasMain& main, engine::SceneObject& bar, const ch
   return button;
 }
 
+// The red dot on a button's top right corner, hidden until something new waits.
+engine::SceneObject* Badge(CanvasMain& main, engine::SceneObject& button) {
+  engine::SceneObject* badge = Ui(button, "Badge", {1, 1}, {-16, -16}, {52, 52});
+  auto* image = badge->AddComponent<engine::Image>();
+  image->sprite = StandInDisc(52, Color::Rgba8(240, 60, 60), Color::White(), 4);
+  image->raycastTarget = false;
+  main.pictures.push_back({image, "Badge", nullptr, nullptr, nullptr});
+  badge->SetActive(false);
+  return badge;
+}
+
 // A cheat button under the option button (`row` steps down): a red disc with a caption,
 // never dressed, since players never see it. Hidden until DebugMode shows it.
 engine::Button* CheatButton(engine::SceneObject& bar, const char* name, int row, const char* caption,
@@ -179,6 +196,27 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   auto* canvasTop = top->AddComponent<CanvasTop>();
   engine::SceneObject* money = Ui(*top, "TextMoney", {0.5f, 1}, {0, -89}, {700, 100});
   canvasTop->TextMoney = NumberLabel(*money, 76, icons);
+  // The × 5 badge beside the money, with its sparkle in the world behind it: clear of the
+  // longest amount on its left and of the option button on its right.
+  engine::SceneObject* badge5X = Ui(*top, "ImageProfit5X", {0.5f, 1}, {290, -89}, {130, 130});
+  auto* badge5XImage = badge5X->AddComponent<engine::Image>();
+  badge5XImage->sprite = StandInDisc(128, Color::Rgba8(255, 184, 48), Color::Rgba8(31, 41, 72), 7);
+  badge5XImage->raycastTarget = false;
+  auto* badge5XText = NumberLabel(*Ui(*badge5X, "TextProfit5X", {0.5f, 0.5f}, {0, 2}, {130, 130}), 56, nullptr);
+  badge5XText->text = "×5";
+  badge5XText->raycastTarget = false;
+  main->pictures.push_back({badge5XImage, "Badge5X", nullptr, nullptr, badge5XText});
+  badge5X->SetActive(false);
+  canvasTop->Profit5X = badge5X;
+  auto* sparkle5X = parent.CreateChild("ParticleMain5X")->AddComponent<engine::ParticleEmitter>();
+  sparkle5X->playOnEnable = false;
+  sparkle5X->sortingLayer = engine::SortingLayers::Order("Effect");
+  engine::ParticleSettings& s5X = sparkle5X->settings;
+  s5X.loop = true, s5X.rate = 10, s5X.lifetimeMin = 0.5f, s5X.lifetimeMax = 0.9f, s5X.speedMin = 0.8f;
+  s5X.speedMax = 1.8f, s5X.sizeMin = 0.12f, s5X.sizeMax = 0.26f, s5X.radius = 0.45f, s5X.gravity = {0, -1.2f};
+  s5X.maxParticles = 20, s5X.startColor = Color::Rgba8(255, 214, 90), s5X.endColor = {1, 0.6f, 0.2f, 0};
+  canvasTop->ParticleMain5X = sparkle5X;
+  main->sparkles.push_back(sparkle5X);
   engine::SceneObject* income = Ui(*top, "TextMoneyPer", {0.5f, 1}, {0, -355}, {700, 70});
   income->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
   canvasTop->TextMoneyPer = NumberLabel(*income, 50, icons);
@@ -222,7 +260,6 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
       RoundButton(*main, *topRight, "ButtonOption", {1, 1}, {-95, -90}, 120,
                   {"ButtonGrey", "IconOption", Color::Rgba8(170, 180, 200), "..."}, captions);
   canvasTopRight->AddMoneyCheatButton = CheatButton(*topRight, "AddMoneyCheatButton", 1, "$+", captions);
-  canvasTopRight->CloneAllDifferentButton = CheatButton(*topRight, "CloneAllDifferent", 2, "1-15", captions);
 
   // Bottom: the buy button with its price, and the shop button beside it. Their height
   // keeps them at one place of the world on every shape, over the track's lower bend:
@@ -248,9 +285,7 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   captions.push_back(buyLabel);
   canvasBottom->ButtonShop = RoundButton(*main, *bottom, "ButtonShop", {0.5f, 0}, {257, 420}, 150,
                                          {"ButtonBlue", "IconShop", Color::Rgba8(120, 200, 255), "$"}, captions);
-  engine::SceneObject* shopBadge = Ui(canvasBottom->ButtonShop->Object(), "Badge", {1, 1}, {-18, -18}, {40, 40});
-  shopBadge->AddComponent<engine::Image>()->sprite = StandInDisc(40, Color::Rgba8(240, 60, 60), Color::White(), 4);
-  canvasBottom->shopBadge = shopBadge;
+  canvasBottom->shopBadge = Badge(*main, canvasBottom->ButtonShop->Object());
 
   // Bottom left: the speed-up button; bottom right: the album button.
   engine::SceneObject* bottomLeft = Ui(*root, "CanvasBottomLeft", {0, 0}, {0, 0}, {300, 320});
@@ -260,13 +295,35 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
       RoundButton(*main, *bottomLeft, "ButtonSpeedUp", {0, 0}, {120, 150}, 150,
                   {"ButtonGreen", "IconSpeedUp", Color::Rgba8(140, 230, 120), ">>"}, captions);
   // "Tips" invites a press while the boost is off; "Loop" while it runs.
-  main->clips.push_back({canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>(), "SpeedUpButton"});
+  canvasBottomLeft->SpeedUpAnimation = canvasBottomLeft->ButtonSpeedUp->Object().AddComponent<engine::Animator>();
+  main->clips.push_back({canvasBottomLeft->SpeedUpAnimation, "SpeedUpButton"});
+  // The boost's time left, on a pill across the button's foot while it runs.
+  engine::SceneObject* timeBadge =
+      Ui(canvasBottomLeft->ButtonSpeedUp->Object(), "SpeedUpTime", {0.5f, 0}, {0, -6}, {170, 56});
+  auto* timeBack = timeBadge->AddComponent<engine::Image>();
+  timeBack->sprite = StandInDisc(56, Color::Rgba8(31, 41, 72, 220), Color::Rgba8(31, 41, 72), 0, 27);
+  timeBack->type = engine::Image::Type::Sliced;
+  timeBack->raycastTarget = false;
+  canvasBottomLeft->TextSpeedUpTime =
+      NumberLabel(*Ui(*timeBadge, "TextSpeedUpTime", {0.5f, 0.5f}, {0, 1}, {170, 56}), 40, nullptr);
+  canvasBottomLeft->TextSpeedUpTime->raycastTarget = false;
+  canvasBottomLeft->timeBadge = timeBadge;
+  timeBadge->SetActive(false);
   engine::SceneObject* bottomRight = Ui(*root, "CanvasBottomRight", {1, 0}, {0, 0}, {300, 320});
   bottomRight->GetComponent<engine::RectTransform>()->pivot = {1, 0};
   auto* canvasBottomRight = bottomRight->AddComponent<CanvasBottomRight>();
+  // The glow first, so that it shines from behind the button.
+  engine::SceneObject* light = Ui(*bottomRight, "Light", {1, 0}, {-120, 150}, {250, 250});
+  auto* lightImage = light->AddComponent<engine::Image>();
+  lightImage->sprite = StandInDisc(64, Color::Rgba8(255, 230, 120, 150), Color::Rgba8(255, 230, 120, 0), 0);
+  lightImage->raycastTarget = false;
+  main->pictures.push_back({lightImage, "ButtonLight", nullptr, nullptr, nullptr});
+  light->SetActive(false);
+  canvasBottomRight->Light = light;
   canvasBottomRight->ButtonAlbum =
       RoundButton(*main, *bottomRight, "ButtonAlbum", {1, 0}, {-120, 150}, 150,
                   {"ButtonPink", "IconAlbum", Color::Rgba8(250, 150, 200), "[ ]"}, captions);
+  canvasBottomRight->albumBadge = Badge(*main, canvasBottomRight->ButtonAlbum->Object());
 
   main->canvasTop = canvasTop;
   main->canvasTopLeft = canvasTopLeft;
@@ -274,8 +331,9 @@ CanvasMain* BuildHud(engine::SceneObject& parent) {
   main->canvasBottom = canvasBottom;
   main->canvasBottomLeft = canvasBottomLeft;
   main->canvasBottomRight = canvasBottomRight;
-  main->numberLabels = {canvasTop->TextMoney, canvasTop->TextMoneyPer, canvasTopLeft->TextLevel,
-                        canvasBottom->TextLvMinCost};
+  main->numberLabels = {
+      canvasTop->TextMoney, canvasTop->TextMoneyPer,          canvasTopLeft->TextLevel, canvasBottom->TextLvMinCost,
+      badge5XText,          canvasBottomLeft->TextSpeedUpTime};
   main->numberLabels.insert(main->numberLabels.end(), captions.begin(), captions.end());
   return main;
 }
@@ -285,5 +343,13 @@ void CanvasMain::RefreshMinLvCost() {
 }
 
 engine::Vec3 CanvasMain::BuyButtonPos() const { return canvasBottom ? canvasBottom->BuyButtonPos() : engine::Vec3{}; }
+
+void CanvasMain::ShowShopTip(bool show) {
+  if (canvasBottom) canvasBottom->ShowTip(show);
+}
+
+void CanvasMain::ShowAlbumTip() {
+  if (canvasBottomRight) canvasBottomRight->ShowTip();
+}
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class ParticleEmitter;
 class Image;
 class Label;
 }  // namespace engine
@@ -53,7 +54,8 @@ class CanvasMain : public engine::Component, public IMainHud, public IDpiObserve
     const char* clips;
   };
   std::vector<HudClips> clips;
-  std::shared_ptr<engine::Sprite> coin;  // "<sprite=0>" of the money labels
+  std::shared_ptr<engine::Sprite> coin;            // "<sprite=0>" of the money labels
+  std::vector<engine::ParticleEmitter*> sparkles;  // take the star picture
 
   void DressUp();
 
@@ -63,6 +65,8 @@ class CanvasMain : public engine::Component, public IMainHud, public IDpiObserve
   void ActiveButtons() override;
   void RefreshMinLvCost() override;
   engine::Vec3 BuyButtonPos() const override;
+  void ShowShopTip(bool show) override;
+  void ShowAlbumTip() override;
   // The canvas takes the shape's reference resolution.
   void UpdateDPI(const DpiValue& dpiValue) override;
 

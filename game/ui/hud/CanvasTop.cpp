@@ -2,28 +2,42 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Common.h"
+#include "game/economy/Profit5XSystem.h"
 #include "game/economy/ValueSystem.h"
 #include "game/localization/LocalizationTable.h"
 #include "game/resources/ResourceStation.h"
+#include "game/scene/GameSystem.h"
 #include "game/ui/AnchoredY.h"
 #include "game/ui/DpiSystem.h"
 
 namespace game {
 
 void CanvasTop::Awake() {
+  if (Profit5XSystem* profit5X = GameSystem::Profit5X()) profit5X->RegisterCD(this);
   ValueSystem::Instance().RegisterShowMoney(this);
   ValueSystem::Instance().RegisterMoneyPer(this);
   DpiSystem::Instance().Register(this);
+  TextRefresh::Add(this);
 }
 
 void CanvasTop::OnDestroy() {
+  if (Profit5XSystem* profit5X = GameSystem::Profit5X()) profit5X->UnRegisterCD(this);
   if (ValueSystem::HasInstance()) {
     ValueSystem::Instance().UnRegisterShowMoney(this);
     ValueSystem::Instance().UnRegisterMoneyPer(this);
   }
   if (DpiSystem::HasInstance()) DpiSystem::Instance().UnRegister(this);
+  TextRefresh::Remove(this);
+}
+
+void CanvasTop::RefreshTexts() {
+  if (ValueSystem::HasInstance()) OnShowMoneyChange(ValueSystem::Instance().ShowMoney());
+  if (moneyPer_) OnMoneyPerChange(*moneyPer_);
 }
 
 void CanvasTop::OnShowMoneyChange(const BigFloat& showmoney) {
@@ -63,7 +77,27 @@ engine::Async<void> CanvasTop::ShowMoneyPer(engine::Ref<CanvasTop> ref, BigFloat
 void CanvasTop::UpdateDPI(const DpiValue& dpiValue) {
   SetAnchoredY(TextMoney, dpiValue.MoneyY);
   SetAnchoredY(TextMoneyPer, dpiValue.MoneyPerY);
+  SetAnchoredY(Profit5X, dpiValue.MoneyY);
   if (moneyPer_) OnMoneyPerChange(*moneyPer_);
+  PlaceSparkle();
+}
+
+void CanvasTop::OnCD(bool isCD, const std::type_info& type) {
+  if (type != typeid(Profit5XSystem)) return;
+  if (Profit5X) Profit5X->SetActive(isCD);
+  if (!ParticleMain5X) return;
+  PlaceSparkle();
+  if (isCD && !ParticleMain5X->IsPlaying()) ParticleMain5X->Play();
+  if (!isCD && ParticleMain5X->IsPlaying()) ParticleMain5X->Stop();
+}
+
+void CanvasTop::PlaceSparkle() {
+  const GameSystem* system = GameSystem::HasInstance() ? GameSystem::Instance() : nullptr;
+  const auto* badge = Profit5X ? Profit5X->GetComponent<engine::RectTransform>() : nullptr;
+  engine::Engine* e = engine::Engine::Current();
+  if (!ParticleMain5X || !badge || !system || !system->CameraMain || !e) return;
+  const engine::Vec3 at = system->CameraMain->ScreenToWorld(badge->ScreenCenter(), e->render.ScreenSize());
+  ParticleMain5X->Object().SetPosition({at.x, at.y, 0});
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ engine::Async<void> CanvasTopLeft::SetMaxExp(engine::Ref<CanvasTopLeft> ref, int
   self->timers_.Add(Common::Timer(0.45f, [self, max] {
     if (self->SliderExp) {
       self->SliderExp->maxValue = max > 0 ? max : 1;
-      self->SliderExp->SetValue(self->SliderExp->Value(), false);
+      self->SliderExp->SetValue(self->showExp_, false);
     }
   }));
 }
@@ -63,6 +63,7 @@ void CanvasTopLeft::UpdateDPI(const DpiValue& dpiValue) {
 }
 
 void CanvasTopLeft::OnShowExpChange(float showExp) {
+  showExp_ = showExp;
   if (SliderExp) SliderExp->SetValue(showExp, false);
 }
 

@@ -44,6 +44,9 @@ class CanvasTopLeft : public engine::Component,
   static engine::Async<void> SetMaxExp(engine::Ref<CanvasTopLeft> self, int level);
   engine::ScopedList<engine::ScopedTimer> timers_;
   engine::ScopedRoutine maxExpRoutine_;  // a newer level replaces the one still waiting for its table
+  // The experience shown, kept apart from the bar: the bar holds no more than its length,
+  // which comes only after the level (the first experience of a start comes before it).
+  float showExp_ = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // A bar of the HUD: the option button: settings, language and the like. Under it, in a
-// build run with the cheats on, the two cheat buttons.
+// build run with the cheats on, the add-money cheat (the board cheat is in the options).
 #include "engine/scene/Component.h"
 #include "game/core/IDpiObserver.h"
 
@@ -16,8 +16,6 @@ class CanvasTopRight : public engine::Component, public IDpiObserver {
 
   engine::Button* ButtonOption = nullptr;
   engine::Button* AddMoneyCheatButton = nullptr;
-  // The options popup's cheat object, on the HUD until that popup exists.
-  engine::Button* CloneAllDifferentButton = nullptr;
 
   // The button shows once the player has reached its tutorial tip.
   void ActiveButtons();

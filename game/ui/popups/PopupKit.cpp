@@ -82,6 +82,17 @@ engine::Label* Text(engine::SceneObject& parent, const char* name, const char* t
   return label;
 }
 
+engine::Label* ValueText(engine::SceneObject& parent, const char* name, Vec2 pos, Vec2 size, float fontSize,
+                         Color color) {
+  engine::SceneObject* o = Ui(parent, name, {0.5f, 0.5f}, pos, size);
+  auto* label = o->AddComponent<engine::Label>();
+  label->style.size = fontSize;
+  label->color = color;
+  label->bestFit = true;
+  o->AddComponent<FontLocalization>();
+  return label;
+}
+
 engine::Button* WideButton(engine::SceneObject& parent, const char* name, const char* picture, const char* icon,
                            const char* textId, Vec2 pos, Vec2 size) {
   engine::SceneObject* o = Ui(parent, name, {0.5f, 0.5f}, pos, size);

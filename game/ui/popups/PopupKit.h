@@ -37,6 +37,9 @@ engine::Label* RibbonTitle(engine::SceneObject& panel, const char* textId, float
 // A label filled from the text table.
 engine::Label* Text(engine::SceneObject& parent, const char* name, const char* textId, engine::Vec2 pos,
                     engine::Vec2 size, float fontSize, engine::Color color = kInk);
+// A label whose text the popup writes itself, in the language's font.
+engine::Label* ValueText(engine::SceneObject& parent, const char* name, engine::Vec2 pos, engine::Vec2 size,
+                         float fontSize, engine::Color color = kInk);
 // A wide pill button (picture ButtonGreenWide, ButtonRedWide …) with an icon and a caption.
 engine::Button* WideButton(engine::SceneObject& parent, const char* name, const char* picture, const char* icon,
                            const char* textId, engine::Vec2 pos, engine::Vec2 size);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsSystem.h"
 #include "game/analytics/AnalyticsSystem.h"
 #include "game/audio/MusicSystem.h"
 #include "game/core/Common.h"
@@ -164,16 +165,21 @@ void PopupLevelUp::GiveStarsBack() {
 void PopupLevelUp::Ads3X() {
   MusicSystem::Instance()->PlaySound(SoundName::ButtonYes);
   AnalyticsSystem::WatchAds_LevelUp2X();
-  // Stand-in until the ads service exists: it will show a rewarded video whose granted
-  // action is Ads2XCallBack. Without it nothing is granted and the popup stays as it is.
-  engine::Log::Info("no ad service: the video that doubles the level-up reward cannot be shown");
+  // The video may end frames later: the double goes to the popup only if it is still
+  // open on the reward the video was asked for (a closed one has nothing left to count).
+  AdsSystem::Instance().WatchForReward([popup = engine::Ref(*this)] {
+    if (PopupLevelUp* self = popup.Get(); self && self->IsOpen()) self->Ads2XCallBack();
+  });
 }
 
 void PopupLevelUp::Ads2XCallBack() {
   MusicSystem::Instance()->PlaySound(SoundName::AdsFinish);
   AnalyticsSystem::FinishAds_LevelUp2X();
   const BigFloat target = profit * BigFloat(2);
-  ValueSystem::Instance().AddMoney(profit);
+  ValueSystem::Instance().AddMoney(profit, eIncome::Video);
+  // The reward doubles once, and the popup closes itself before a second video could
+  // end: a double button left there sent the player through a video that paid nothing.
+  if (ButtonAds3X) ButtonAds3X->Object().SetActive(false);
   RunTrible(target);
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// The speed-up running: its observers hear that it runs, then the countdown starts.
+#include "game/economy/states/CDStateCD.h"
+
+namespace game {
+
+class SpeedUpStateCD final : public CDStateCD {
+ public:
+  using CDStateCD::CDStateCD;
+  void StateStart() override;
+};
+
+}  // namespace game

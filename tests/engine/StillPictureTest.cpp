@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/PixelImage.h"
+#include "engine/render/SdlRenderBackend.h"
+
+// The SDL backend copies the draws a frame begins with from a picture it kept when they
+// repeat the last frame's. These frames are drawn by one backend that keeps its picture
+// from frame to frame and, for each frame, by a new backend that has seen no frame
+// before: their pixels must be the same in every frame, whatever changed.
+namespace {
+
+constexpr int kSize = 64;
+
+engine::PixelImage Checkers() {
+  engine::PixelImage img(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = img.At(x, y);
+      p[0] = uint8_t(x * 30), p[1] = uint8_t(y * 30), p[2] = 200, p[3] = (x + y) % 2 ? 255 : 90;
+    }
+  return img;
+}
+
+void Quad(engine::IRenderBackend& b, const engine::Texture* t, float x, float y, float size, engine::Color c) {
+  const engine::Vertex v[4] = {
+      {{x, y + size}, c, {0, 1}}, {{x + size, y + size}, c, {1, 1}}, {{x + size, y}, c, {1, 0}}, {{x, y}, c, {0, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  b.DrawTriangles(t, v, 4, idx, 6);
+}
+
+// What the frame draws: a field that stays, a thing that moves over it, a clipped panel.
+struct Frame {
+  float moverX;
+  engine::Color fieldTint;
+  bool panel;
+};
+
+void Draw(engine::IRenderBackend& b, const engine::Texture& picture, const Frame& f) {
+  b.BeginFrame({0.2f, 0.5f, 0.3f, 1});
+  Quad(b, &picture, 0, 0, 40, {1, 1, 1, 1});
+  Quad(b, nullptr, 20, 20, 40, f.fieldTint);
+  Quad(b, &picture, 30, 5, 20, {1, 1, 1, 0.8f});
+  Quad(b, nullptr, f.moverX, 30, 12, {0.9f, 0.1f, 0.1f, 0.7f});
+  if (f.panel) {
+    const engine::RectF clip{0, 44, 32, 10};
+    b.SetClip(&clip);
+    Quad(b, &picture, 0, 40, 24, {1, 1, 1, 1});
+    b.SetClip(nullptr);
+  }
+  b.EndFrame();
+}
+
+engine::PixelImage Pixels(engine::IRenderBackend& b) {
+  engine::PixelImage out;
+  EXPECT_TRUE(b.ReadPixels(out));
+  return out;
+}
+
+TEST(StillPictureTest, FramesThatBeginAlikeLookAsIfEachWereDrawnAfresh) {
+  auto kept = engine::SdlRenderBackend::CreateOffscreen({kSize, kSize});
+  ASSERT_TRUE(kept);
+  const auto picture = kept->CreateTexture(Checkers());
+  const engine::Color field{0.3f, 0.3f, 0.9f, 0.5f};
+  const engine::Color otherField{0.9f, 0.9f, 0.2f, 0.5f};
+  struct Case {
+    Frame frame;
+    size_t fromPicture;  // draws the kept backend took from its picture
+  };
+  const Case frames[] = {
+      {{2, field, true}, 0},        // nothing to repeat yet
+      {{9, field, true}, 3},        // three draws repeated: the picture is made and used
+      {{16, field, false}, 3},      // repeated again: taken from the picture
+      {{16, otherField, true}, 0},  // the second draw changed: one repeated, the picture dropped
+      {{23, otherField, true}, 3},  // three repeated again: made anew
+      {{23, otherField, true}, 4},  // the mover stood still: four, up to the clip
+      {{23, otherField, true}, 4}, {{40, otherField, true}, 0},  // fewer than the picture holds: drawn as they come
+  };
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    SCOPED_TRACE(i);
+    Draw(*kept, *picture, frames[i].frame);
+    auto fresh = engine::SdlRenderBackend::CreateOffscreen({kSize, kSize});
+    const auto freshPicture = fresh->CreateTexture(Checkers());
+    Draw(*fresh, *freshPicture, frames[i].frame);
+    EXPECT_EQ(kept->DrawsFromStillLastFrame(), frames[i].fromPicture);
+    EXPECT_EQ(Pixels(*kept).rgba, Pixels(*fresh).rgba);
+  }
+}
+
+// A texture made where a freed one was is another picture, though its address may be the
+// same: the draw is not taken for a repeat.
+TEST(StillPictureTest, ANewTextureIsNoRepeatOfAnOldOneAtTheSameAddress) {
+  auto kept = engine::SdlRenderBackend::CreateOffscreen({kSize, kSize});
+  ASSERT_TRUE(kept);
+  engine::PixelImage red(2, 2), blue(2, 2);
+  for (int k = 0; k < 4; ++k) {
+    red.rgba[size_t(k) * 4] = 255, red.rgba[size_t(k) * 4 + 3] = 255;
+    blue.rgba[size_t(k) * 4 + 2] = 255, blue.rgba[size_t(k) * 4 + 3] = 255;
+  }
+  auto texture = kept->CreateTexture(red);
+  for (int frame = 0; frame < 3; ++frame) {
+    kept->BeginFrame({0, 0, 0, 1});
+    Quad(*kept, texture.get(), 0, 0, kSize, {1, 1, 1, 1});
+    kept->EndFrame();
+  }
+  EXPECT_EQ(kept->DrawsFromStillLastFrame(), 1u);
+  texture.reset();
+  texture = kept->CreateTexture(blue);
+  kept->BeginFrame({0, 0, 0, 1});
+  Quad(*kept, texture.get(), 0, 0, kSize, {1, 1, 1, 1});
+  kept->EndFrame();
+  EXPECT_EQ(kept->DrawsFromStillLastFrame(), 0u);
+  const engine::PixelImage out = Pixels(*kept);
+  EXPECT_EQ(out.At(kSize / 2, kSize / 2)[2], 255);
+  EXPECT_EQ(out.At(kSize / 2, kSize / 2)[0], 0);
+}
+
+}  // namespace
