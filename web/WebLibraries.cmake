@@ -37,6 +37,13 @@ add_compile_definitions(FEATHERLOOP_SINGLE_THREAD)
 
 # The C++ library's coroutines live in std::experimental (web/include/coroutine maps them);
 # the compiler lowers their symmetric transfer to tail calls.
+#
+# No other call becomes a tail call: this compiler (clang 14) lets the thunk of a virtual
+# call through a second base class copy a by-value struct argument into its own stack
+# frame, give the frame back, and tail-call the method with the copy's address, which the
+# method's own frame then overwrites. The canvas's raycast (a Vec2 by value) read a
+# garbage point, so no tap reached a UI button while drags on the board worked.
+# web/checks/thunk_argument.cpp shows it; the coroutines' mandatory tail calls stay.
 include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/web/include")
-add_compile_options(-mtail-call -fexceptions -Wno-deprecated-experimental-coroutine)
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The page's catalog: a native build's catalog with its links followed, and the CJK font
 collection cut down to the characters the tables use, each language's face to its own
 language's characters (Japanese at face 0, simplified Chinese at 2, traditional at 3).
