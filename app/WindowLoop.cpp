@@ -9,6 +9,10 @@
 #include "engine/render/WindowIcon.h"
 #include "engine/storage/Files.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/PageProbe.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -129,7 +133,11 @@ std::unique_ptr<GameInstance> WindowLoop::MakeGame() {
   setup.urlOpener = std::make_unique<engine::DesktopUrlOpener>();
   setup.shareSheet = std::make_unique<engine::DesktopShareSheet>();
   setup.clipboard = std::make_unique<engine::SdlClipboard>();
-  return std::make_unique<GameInstance>(std::move(setup));
+  auto game = std::make_unique<GameInstance>(std::move(setup));
+#ifdef __EMSCRIPTEN__
+  PageProbe::Watch(&game->Engine());
+#endif
+  return game;
 }
 
 void WindowLoop::WaitWhilePaused() const {
@@ -226,6 +234,9 @@ void WindowLoop::Pace() const {
 int WindowLoop::Close() {
   // A game that gave up its start has nothing of its own to save.
   if (game_ && status_ == 0) game_->Quit();
+#ifdef __EMSCRIPTEN__
+  PageProbe::Watch(nullptr);
+#endif
   game_.reset();
   return status_;
 }
