@@ -42,6 +42,7 @@ FEATHERLOOP_EXPORT const char* featherloop_state() {
   if (app::watched) {
     app::DumpPlay(out);
     app::DumpPopups(out);
+    out["paused"] = app::watched->lifecycle.IsPaused();
   }
   return app::Answer(out);
 }

@@ -42,16 +42,17 @@ bool ParseWith(std::string_view text, T& out, Read read) {
   char* end = nullptr;
   errno = 0;
   const T value = read(buffer, &end);
-  if (end != buffer + text.size() || errno == ERANGE) return false;
+  // Out of range: too large, or so small it reads as zero; a subnormal value is a value.
+  if (end != buffer + text.size() || (errno == ERANGE && (std::isinf(value) || value == 0))) return false;
   out = value;
   return true;
 }
 #endif
 
 #if !FEATHERLOOP_FLOAT_CHARCONV
-// "-1.234e+05" (printf's scientific form) as to_chars writes it: "-123400", or
-// "1.234e-07" when that is shorter than the plain form.
-std::string LaidOut(const char* scientific) {
+// "-1.234e+05" (printf's scientific form of the value's shortest digits) as to_chars
+// writes it: "-123400", or "1.234e-07" when that is shorter than the plain form.
+std::string LaidOut(const char* scientific, float value) {
   std::string_view s(scientific);
   std::string sign;
   if (s.front() == '-') sign = "-", s.remove_prefix(1);
@@ -65,7 +66,10 @@ std::string LaidOut(const char* scientific) {
   if (exponent < 0) {
     plain = "0." + std::string(size_t(-exponent - 1), '0') + digits;
   } else if (size_t(exponent) + 1 >= digits.size()) {
-    plain = digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
+    // A whole number is written plainly with all of its digits, the exact value.
+    char whole[48];
+    std::snprintf(whole, sizeof whole, "%.0f", double(value));
+    plain = whole + (whole[0] == '-' ? 1 : 0);
   } else {
     plain = digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
   }
@@ -119,7 +123,7 @@ std::string FloatText::Shortest(float value) {
     std::snprintf(text, sizeof text, "%.*e", precision, double(value));
     if (std::strtof(text, nullptr) == value) break;
   }
-  return LaidOut(text);
+  return LaidOut(text, value);
 #endif
 }
 

@@ -180,6 +180,24 @@ async function main() {
     const tabletSize = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     check(tabletSize[0] === 1536 && tabletSize[1] === 2048, `the canvas follows the tablet's shape (${tabletSize.join(' × ')})`);
 
+    // Hidden, the page pauses the game, which saves (the page copies the save out); shown
+    // again, it resumes.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const copies = await page.evaluate(() => Module.persistState.count);
+    await setHidden(true);
+    await waitFor(page, 'the pause', (s) => s.paused === true, 5)
+      .then(() => check(true, 'a hidden page pauses the game'), () => check(false, 'a hidden page pauses the game'));
+    await sleep(500);
+    const copiesAfter = await page.evaluate(() => Module.persistState.count);
+    check(copiesAfter > copies, `the pause's save reaches IndexedDB (${copiesAfter - copies} copies)`);
+    await setHidden(false);
+    await waitFor(page, 'the resume', (s) => s.paused === false, 5)
+      .then(() => check(true, 'shown again, the game resumes'), () => check(false, 'shown again, the game resumes'));
+
     // The save: the game wrote it and the page copied it into IndexedDB.
     const before = await waitFor(page, 'the level', (s) => s.level !== undefined);
     await page.evaluate(() => new Promise((r) => { Module.persistData(); Module.persistState.done.push(r); }));
