@@ -295,12 +295,15 @@ constexpr Shape kPhone{"1080x1920", {1080, 1920}};
 constexpr Shape kTall{"1080x2340", {1080, 2340}};
 constexpr Shape kTablet{"1536x2048", {1536, 2048}};
 constexpr Shape kNarrow{"1080x2520", {1080, 2520}};
+constexpr Shape kWide{"1200x1920", {1200, 1920}};
+constexpr Shape kLong{"1080x2160", {1080, 2160}};
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupLooksTest,
                          ::testing::Values(LooksCase{"en_US", kPhone}, LooksCase{"zh_TW", kPhone},
                                            LooksCase{"zh_CN", kPhone}, LooksCase{"ja_JP", kPhone},
                                            LooksCase{"en_US", kTall}, LooksCase{"ja_JP", kTall},
-                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow}),
+                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow},
+                                           LooksCase{"zh_CN", kWide}, LooksCase{"ja_JP", kLong}),
                          [](const ::testing::TestParamInfo<LooksCase>& info) {
                            std::string shape = info.param.shape.name;
                            std::replace(shape.begin(), shape.end(), 'x', '_');
