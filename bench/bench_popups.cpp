@@ -3,13 +3,12 @@
 // steady frame with a popup open.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <filesystem>
 #include <memory>
 #include <type_traits>
 
 #include "AllocationCounter.h"
+#include "StartedGame.h"
 #include "app/GameInstance.h"
 #include "engine/Engine.h"
 #include "game/save/PlayerDataSystem.h"
@@ -24,26 +23,9 @@
 
 namespace {
 
-// As the executable does: large buffers are mapped on their own and go back when freed.
-[[maybe_unused]] const bool kMappedLargeBuffers = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+using bench::kStep;
 
-constexpr double kStep = 1.0 / 60;
-
-std::unique_ptr<app::GameInstance> StartedGame() {
-  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-popups";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  app::InstanceSetup setup;
-  setup.options.headless = true;
-  setup.options.seed = 1;
-  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
-  setup.dataFolder = folder;
-  auto game = std::make_unique<app::GameInstance>(std::move(setup));
-  for (int i = 0; i < 600 && !(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()); ++i)
-    game->Engine().Tick(kStep);
-  for (int i = 0; i < 60; ++i) game->Engine().Tick(kStep);
-  return game;
-}
+std::unique_ptr<app::GameInstance> StartedGame() { return bench::StartedGame("featherloop-bench-popups"); }
 
 // The templates are preloaded: the popup comes within the call. The share popup shows a
 // bird (its photo, read on the first show, comes a frame later).
