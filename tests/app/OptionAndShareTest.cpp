@@ -143,6 +143,37 @@ TEST_F(OptionAndShareTest, TheMutesSurviveARestartAndTheSwitchesShowThem) {
   EXPECT_EQ(Options()->BGM->sprite->name, "SwitchMusicOn");
 }
 
+// The sliders set how loud each channel plays, over the game's own levels, from the next
+// sound on and again at the next start.
+TEST_F(OptionAndShareTest, TheVolumesScaleWhatIsHeardAndSurviveARestart) {
+  Launch();
+  OpenOptions();
+  const auto clickVolume = [this] {  // the sound switch off and on again: the click
+    Press("PopupOption/Sound");
+    Press("PopupOption/Sound");
+    const auto& played = dynamic_cast<engine::NullAudioBackend&>(E().Audio()).History();
+    const auto click =
+        std::find_if(played.rbegin(), played.rend(), [](const auto& p) { return p.clip == "ButtonYes"; });
+    return click == played.rend() ? -1.0f : click->volume;
+  };
+  const float full = clickVolume();
+  ASSERT_GT(full, 0);
+  Press("PopupOption/SliderMusic");  // the middle of the groove
+  Press("PopupOption/SliderSound");
+  ASSERT_EQ(game::SettingsSystem::MusicVolume(), 50);
+  ASSERT_EQ(game::SettingsSystem::SoundVolume(), 50);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->BGM->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(clickVolume(), full * 0.5f);
+  Launch();
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->BGM->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->Sound->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->RandomSound->Gain(), 0.5f);
+  OpenOptions();
+  EXPECT_EQ(Options()->SliderMusic->Value(), 50);
+  EXPECT_EQ(Options()->TextSoundVolume->text, "50%");
+  EXPECT_FLOAT_EQ(clickVolume(), full * 0.5f);
+}
+
 // At either end of its groove half the knob stands out past the groove's end: a finger on
 // that half takes the knob too, instead of dragging the list under it.
 TEST_F(OptionAndShareTest, AKnobAtTheEndOfItsGrooveIsDraggedFromItsOuterHalf) {
