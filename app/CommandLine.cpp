@@ -189,7 +189,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       std::string why;
       if (!ParseAdsBehaviour(words, o.houseAds, o.adsChoice, why))
         return r.error = a == "--ads-fill" ? "--ads-fill needs fill, nofill or an error code, got '" + value + "'"
-                                           : a + ": " + why,
+                                           : std::string(a).append(": ").append(why),
                r;
     } else if (a == "--screen") {
       if (!ParseScreen(value, o.screen))

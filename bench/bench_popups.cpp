@@ -3,15 +3,15 @@
 // steady frame with a popup open.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <filesystem>
 #include <memory>
 #include <type_traits>
 
 #include "AllocationCounter.h"
+#include "StartedGame.h"
 #include "app/GameInstance.h"
 #include "engine/Engine.h"
+#include "game/save/PlayerDataSystem.h"
 #include "game/scene/GameSystem.h"
 #include "game/ui/UIStation.h"
 #include "game/ui/popups/PopupLevelUp.h"
@@ -23,26 +23,9 @@
 
 namespace {
 
-// As the executable does: large buffers are mapped on their own and go back when freed.
-[[maybe_unused]] const bool kMappedLargeBuffers = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+using bench::kStep;
 
-constexpr double kStep = 1.0 / 60;
-
-std::unique_ptr<app::GameInstance> StartedGame() {
-  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-popups";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  app::InstanceSetup setup;
-  setup.options.headless = true;
-  setup.options.seed = 1;
-  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
-  setup.dataFolder = folder;
-  auto game = std::make_unique<app::GameInstance>(std::move(setup));
-  for (int i = 0; i < 600 && !(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()); ++i)
-    game->Engine().Tick(kStep);
-  for (int i = 0; i < 60; ++i) game->Engine().Tick(kStep);
-  return game;
-}
+std::unique_ptr<app::GameInstance> StartedGame() { return bench::StartedGame("featherloop-bench-popups"); }
 
 // The templates are preloaded: the popup comes within the call. The share popup shows a
 // bird (its photo, read on the first show, comes a frame later).
@@ -105,19 +88,31 @@ void BM_PopupOpenAgain(benchmark::State& state) {
 BENCHMARK(BM_PopupOpenAgain<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A steady frame with the popup open (after its scale-in), with the loading overlay, whose
-// icon turns every frame, and with the level-up, whose stars twinkle every frame.
+// icon turns every frame, and with the level-up, whose stars twinkle every frame. The game
+// saves itself every 10 s of changed play, and a save allocates as a save does: frames that
+// saved are counted apart.
 template <class T>
 void BM_FrameWithPopupOpen(benchmark::State& state) {
   auto game = StartedGame();
   Open<T>();
   for (int i = 0; i < 120; ++i) game->Engine().Tick(kStep);
-  uint64_t total = 0;
+  const game::PlayerDataSystem& players = game::PlayerDataSystem::Instance();
+  uint64_t steady = 0, saving = 0, savingFrames = 0;
   for (auto _ : state) {
+    const double sinceSave = players.SecondsSinceSave();
     const uint64_t before = bench::Allocations();
     game->Engine().Tick(kStep);
-    total += bench::Allocations() - before;
+    const uint64_t made = bench::Allocations() - before;
+    if (players.SecondsSinceSave() < sinceSave)
+      saving += made, ++savingFrames;
+    else
+      steady += made;
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(double(total) / double(state.iterations()));
+  const double steadyFrames = double(state.iterations()) - double(savingFrames);
+  state.counters["allocs_per_frame"] = benchmark::Counter(steadyFrames > 0 ? double(steady) / steadyFrames : 0);
+  state.counters["saving_frames"] = benchmark::Counter(double(savingFrames));
+  state.counters["allocs_per_saving_frame"] =
+      benchmark::Counter(savingFrames ? double(saving) / double(savingFrames) : 0);
 }
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupNoSpace>)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_FrameWithPopupOpen<game::PopupLoading>)->Unit(benchmark::kMicrosecond)->Iterations(3000);

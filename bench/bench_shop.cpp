@@ -4,12 +4,11 @@
 // nothing.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <filesystem>
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "StartedGame.h"
 #include "app/GameInstance.h"
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -20,26 +19,9 @@
 
 namespace {
 
-// As the executable does: large buffers are mapped on their own and go back when freed.
-[[maybe_unused]] const bool kMappedLargeBuffers = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+using bench::kStep;
 
-constexpr double kStep = 1.0 / 60;
-
-std::unique_ptr<app::GameInstance> StartedGame() {
-  const auto folder = std::filesystem::temp_directory_path() / "featherloop-bench-shop";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  app::InstanceSetup setup;
-  setup.options.headless = true;
-  setup.options.seed = 1;
-  setup.catalog = FEATHERLOOP_DEFAULT_CATALOG;
-  setup.dataFolder = folder;
-  auto game = std::make_unique<app::GameInstance>(std::move(setup));
-  for (int i = 0; i < 600 && !(game::GameSystem::HasInstance() && game::GameSystem::Instance()->IsStarted()); ++i)
-    game->Engine().Tick(kStep);
-  for (int i = 0; i < 60; ++i) game->Engine().Tick(kStep);
-  return game;
-}
+std::unique_ptr<app::GameInstance> StartedGame() { return bench::StartedGame("featherloop-bench-shop"); }
 
 // The templates and tables are preloaded: the shop and its rows come within the call.
 game::PopupShop* OpenShop() {

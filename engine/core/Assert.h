@@ -43,6 +43,6 @@ inline constexpr bool kAssertsOn = false;
 #define FL_ASSERT_MSG(cond, message) \
   do {                               \
     (void)sizeof(!(cond));           \
-    (void)sizeof(message);           \
+    (void)sizeof(decltype(message)); \
   } while (false)
 #endif

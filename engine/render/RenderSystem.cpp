@@ -68,10 +68,10 @@ RenderContext::Room RenderContext::Append(const Texture* texture, int vertexCoun
   if (indexCount_ > 0 && texture != batchTexture_) FlushBatch();
   batchTexture_ = texture;
   // Grows (rarely: a long trail, a big text) and keeps the room for the next frames.
-  if (size_t(vertexCount_ + vertexCount) > batchVertices_.size())
-    batchVertices_.resize(std::max(batchVertices_.size() * 2, size_t(vertexCount_ + vertexCount)));
-  if (size_t(indexCount_ + indexCount) > batchIndices_.size())
-    batchIndices_.resize(std::max(batchIndices_.size() * 2, size_t(indexCount_ + indexCount)));
+  const auto vertices = static_cast<size_t>(vertexCount_) + static_cast<size_t>(vertexCount);
+  const auto indices = static_cast<size_t>(indexCount_) + static_cast<size_t>(indexCount);
+  if (vertices > batchVertices_.size()) batchVertices_.resize(std::max(batchVertices_.size() * 2, vertices));
+  if (indices > batchIndices_.size()) batchIndices_.resize(std::max(batchIndices_.size() * 2, indices));
   const Room room{batchVertices_.data() + vertexCount_, batchIndices_.data() + indexCount_, vertexCount_};
   vertexCount_ += vertexCount;
   indexCount_ += indexCount;

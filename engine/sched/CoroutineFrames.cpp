@@ -56,7 +56,7 @@ void* CoroutineFrames::Take(std::size_t size) {
 
 void CoroutineFrames::Give(void* frame, std::size_t size) noexcept {
   const std::size_t c = ClassOf(size);
-  if (!kKeepFrames || c >= kClasses) return ::operator delete(frame, size);
+  if (!kKeepFrames || c >= kClasses) return ::operator delete(frame);
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   store.lists[c] = new (frame) KeptFrame{store.lists[c]};

@@ -51,7 +51,8 @@ void ClientRewarded::Subscribe(AdObject& object) {
                         OnMainLoop(s, &ClientRewarded::Opening), OnMainLoop(s, &ClientRewarded::OnFailedToShow),
                         OnMainLoop(s, &ClientRewarded::OnRewarded), OnMainLoop(s, &ClientRewarded::Closed),
                         OnMainLoop(s, &ClientRewarded::Paid)});
-}
+  // The analyser loses track of the handlers once the ad object owns them; it frees them.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 ClientRewarded::AdObject* ClientRewarded::Find(uint64_t serial) {
   if (current_.ad && current_.serial == serial) return &current_;

@@ -24,21 +24,21 @@ namespace {
 // How each decoration is drawn: its picture in the props atlas, whether it covers the
 // field in four tiles, its sorting, and the finish line the bird house brings.
 struct DecorationLook {
-  eFeatureDeco deco;
   const char* picture;
-  bool covers;  // the field-sized pictures, in sixteen tiles of 2.7 × 4.8 units as the field
   const char* layer;
+  eFeatureDeco deco;
   int order;
+  bool covers;  // the field-sized pictures, in sixteen tiles of 2.7 × 4.8 units as the field
 };
 
 constexpr DecorationLook kLooks[] = {
-    {TrackLand, "Deco_TrackLand", true, "Background", DecorationTemplates::kCoverOrder},
-    {BirdHome, "Deco_BirdHome", false, "Place", 0},
-    {Waterfall, "Deco_Waterfall", false, "Background", -6},
-    {Shed, "Shed", false, "Place", 0},
-    {Rafflesia, "Deco_Rafflesia", false, "Background", -6},
-    {Forest, "Deco_Forest", false, "Background", -6},
-    {Fence, "Deco_Fence", true, "Background", DecorationTemplates::kCoverOrder},
+    {"Deco_TrackLand", "Background", TrackLand, DecorationTemplates::kCoverOrder, true},
+    {"Deco_BirdHome", "Place", BirdHome, 0, false},
+    {"Deco_Waterfall", "Background", Waterfall, -6, false},
+    {"Shed", "Place", Shed, 0, false},
+    {"Deco_Rafflesia", "Background", Rafflesia, -6, false},
+    {"Deco_Forest", "Background", Forest, -6, false},
+    {"Deco_Fence", "Background", Fence, DecorationTemplates::kCoverOrder, true},
 };
 
 engine::SpriteRenderer* Picture(engine::SceneObject& parent, const std::string& name, const std::string& picture,

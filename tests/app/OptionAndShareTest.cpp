@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/audio/MusicSystem.h"
 #include "game/core/DebugMode.h"
 #include "game/save/SettingsSystem.h"
@@ -140,6 +141,75 @@ TEST_F(OptionAndShareTest, TheMutesSurviveARestartAndTheSwitchesShowThem) {
   EXPECT_FALSE(game::MusicSystem::Instance()->BGM->IsMuted());
   EXPECT_FALSE(game::MusicSystem::Instance()->BGM->CurrentClip().empty());
   EXPECT_EQ(Options()->BGM->sprite->name, "SwitchMusicOn");
+}
+
+// The sliders set how loud each channel plays, over the game's own levels, from the next
+// sound on and again at the next start.
+TEST_F(OptionAndShareTest, TheVolumesScaleWhatIsHeardAndSurviveARestart) {
+  Launch();
+  OpenOptions();
+  const auto clickVolume = [this] {  // the sound switch off and on again: the click
+    Press("PopupOption/Sound");
+    Press("PopupOption/Sound");
+    const auto& played = dynamic_cast<engine::NullAudioBackend&>(E().Audio()).History();
+    const auto click =
+        std::find_if(played.rbegin(), played.rend(), [](const auto& p) { return p.clip == "ButtonYes"; });
+    return click == played.rend() ? -1.0f : click->volume;
+  };
+  const float full = clickVolume();
+  ASSERT_GT(full, 0);
+  Press("PopupOption/SliderMusic");  // the middle of the groove
+  Press("PopupOption/SliderSound");
+  ASSERT_EQ(game::SettingsSystem::MusicVolume(), 50);
+  ASSERT_EQ(game::SettingsSystem::SoundVolume(), 50);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->BGM->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(clickVolume(), full * 0.5f);
+  Launch();
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->BGM->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->Sound->Gain(), 0.5f);
+  EXPECT_FLOAT_EQ(game::MusicSystem::Instance()->RandomSound->Gain(), 0.5f);
+  OpenOptions();
+  EXPECT_EQ(Options()->SliderMusic->Value(), 50);
+  EXPECT_EQ(Options()->TextSoundVolume->text, "50%");
+  EXPECT_FLOAT_EQ(clickVolume(), full * 0.5f);
+}
+
+// At either end of its groove half the knob stands out past the groove's end: a finger on
+// that half takes the knob too, instead of dragging the list under it.
+TEST_F(OptionAndShareTest, AKnobAtTheEndOfItsGrooveIsDraggedFromItsOuterHalf) {
+  Launch();
+  OpenOptions();
+  const struct {
+    const char* name;
+    engine::Slider* game::PopupOption::*slider;
+    int (*stored)();
+    float start, after;  // the value before the drag, and a quarter of the groove inwards
+  } cases[] = {
+      {"music at 100", &game::PopupOption::SliderMusic, &game::SettingsSystem::MusicVolume, 100, 75},
+      {"sound at 0", &game::PopupOption::SliderSound, &game::SettingsSystem::SoundVolume, 0, 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Slider* slider = Options()->*c.slider;
+    slider->SetValue(c.start);
+    Tick();
+    const engine::Vec2 middle = slider->Object().GetComponent<engine::RectTransform>()->ScreenCenter();
+    const engine::Vec2 knob = slider->handleRect->ScreenCenter();
+    const engine::Vec2 halfGroove = knob - middle;  // the groove is 500 wide, the knob 96
+    const engine::Vec2 grab = knob + halfGroove * (36.0f / 250);
+    ASSERT_FALSE(slider->Object().GetComponent<engine::RectTransform>()->ContainsScreenPoint(grab))
+        << "the finger is beyond the groove's end";
+    E().input.PushPointer(engine::PointerAction::Down, 0, grab);
+    Tick();
+    for (int step = 1; step <= 6; ++step) {
+      E().input.PushPointer(engine::PointerAction::Move, 0, grab + (knob - grab - halfGroove * 0.5f) * (step / 6.0f));
+      Tick();
+    }
+    E().input.PushPointer(engine::PointerAction::Up, 0, knob - halfGroove * 0.5f);
+    Tick();
+    EXPECT_NEAR(slider->Value(), c.after, 1);
+    EXPECT_EQ(c.stored(), int(slider->Value()));
+  }
 }
 
 // The rating prompt comes at its milestones until the player has rated from it; the

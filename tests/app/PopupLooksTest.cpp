@@ -1,6 +1,7 @@
-// Every popup of the kit in every language at two screen shapes, laid out in the real
-// game: nothing lies off the screen, no text is larger than its rectangle (a text that
-// would be is drawn smaller, never cut off), and the parts of a panel do not overlap.
+// Every popup of the kit in every language at several screen shapes, and with the larger
+// text at all six, laid out in the real game: nothing lies off the screen, no text is
+// larger than its rectangle (a text that would be is drawn smaller, never cut off; inside
+// a scrolling list too), and the parts of a panel do not overlap.
 // With FEATHERLOOP_POPUP_SHOTS set to a folder the popups are drawn by the software
 // renderer and written there as pictures (docs/screenshots/ holds a set).
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/GameInstance.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -48,9 +50,12 @@ struct Shape {
 struct LooksCase {
   const char* lang;
   Shape shape;
+  bool largerText = false;  // the player's larger text, stored before the game starts
 };
 
-void PrintTo(const LooksCase& c, std::ostream* os) { *os << c.lang << " " << c.shape.name; }
+void PrintTo(const LooksCase& c, std::ostream* os) {
+  *os << c.lang << " " << c.shape.name << (c.largerText ? " larger text" : "");
+}
 
 struct PopupUnderTest {
   const char* name;
@@ -209,6 +214,10 @@ class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
     setup.options.now = engine::DateTime::ParseIso8601("2026-12-23T09:00:00+09:00");
     setup.catalog = testing_support::BuiltCatalog();
     setup.dataFolder = testing_support::FreshFolder(std::string("looks-") + GetParam().lang);
+    if (GetParam().largerText) {
+      engine::SettingsStore store((setup.dataFolder / "settings.db").string());
+      ASSERT_TRUE(store.SetInt("LargerText", 1));
+    }
     if (!shotFolder.empty()) setup.renderer = engine::SdlRenderBackend::CreateOffscreen(GetParam().shape.size);
     game = std::make_unique<app::GameInstance>(std::move(setup));
     for (int i = 0; i < 600 && !Started(); ++i) Tick();
@@ -229,18 +238,7 @@ class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
     for (const engine::RectTransform* rt : parts) {
       if (!rt->Object().ActiveInHierarchy()) continue;
       const engine::RectF r = ScreenRect(*rt);
-      if (InClippedList(rt->Object())) {
-        // Its texts are there; where it lies is the list's to clip.
-        if (auto* label = rt->Object().GetComponent<engine::Label>()) {
-          EXPECT_FALSE(label->text.empty()) << where << " " << rt->Object().Name() << " has no text";
-        }
-        continue;
-      }
       const std::string name = where + " " + rt->Object().Name();
-      EXPECT_GE(r.x, -1) << name;
-      EXPECT_GE(r.y, -1) << name;
-      EXPECT_LE(r.x + r.w, float(screen.x) + 1) << name;
-      EXPECT_LE(r.y + r.h, float(screen.y) + 1) << name;
       if (auto* label = rt->Object().GetComponent<engine::Label>()) {
         const engine::Vec2 box = rt->Size();
         EXPECT_FALSE(label->text.empty()) << name << " has no text";
@@ -249,6 +247,12 @@ class PopupLooksTest : public ::testing::TestWithParam<LooksCase> {
         EXPECT_LE(text.x, box.x + 0.5f) << name << " '" << label->text << "'";
         EXPECT_LE(text.y, box.y + 0.5f) << name << " '" << label->text << "'";
       }
+      // Where a scrolling list's part lies is the list's to clip.
+      if (InClippedList(rt->Object())) continue;
+      EXPECT_GE(r.x, -1) << name;
+      EXPECT_GE(r.y, -1) << name;
+      EXPECT_LE(r.x + r.w, float(screen.x) + 1) << name;
+      EXPECT_LE(r.y + r.h, float(screen.y) + 1) << name;
     }
     const engine::SceneObject* group = popup.Object().Find("Group");
     if (!group) return;
@@ -276,14 +280,15 @@ TEST_P(PopupLooksTest, EveryPopupFitsTheScreenAndItsTexts) {
     game::GUIBase* popup = p.open();
     ASSERT_NE(popup, nullptr) << p.name;
     Tick(p.settleFrames);
-    const std::string where = std::string(p.name) + " in " + GetParam().lang + " at " + GetParam().shape.name;
+    const std::string where = std::string(p.name) + " in " + GetParam().lang + " at " + GetParam().shape.name +
+                              (GetParam().largerText ? " with larger text" : "");
     ExpectLaidOut(*popup, where);
     if (!shotFolder.empty()) {
       engine::PixelImage frame;
       std::string error;
       ASSERT_TRUE(game->Engine().render.Capture(frame));
-      const std::string file =
-          shotFolder + "/popup_" + p.name + "_" + GetParam().lang + "_" + GetParam().shape.name + ".png";
+      const std::string file = shotFolder + "/popup_" + p.name + (GetParam().largerText ? "_larger_" : "_") +
+                               GetParam().lang + "_" + GetParam().shape.name + ".png";
       EXPECT_TRUE(engine::SavePng(frame, file, error)) << error;
     }
     popup->Hide();
@@ -295,16 +300,33 @@ constexpr Shape kPhone{"1080x1920", {1080, 1920}};
 constexpr Shape kTall{"1080x2340", {1080, 2340}};
 constexpr Shape kTablet{"1536x2048", {1536, 2048}};
 constexpr Shape kNarrow{"1080x2520", {1080, 2520}};
+constexpr Shape kTablet16x10{"1200x1920", {1200, 1920}};
+constexpr Shape kTall18x9{"1080x2160", {1080, 2160}};
+
+std::string CaseName(const ::testing::TestParamInfo<LooksCase>& info) {
+  std::string shape = info.param.shape.name;
+  std::replace(shape.begin(), shape.end(), 'x', '_');
+  return std::string(info.param.lang) + "_" + shape;
+}
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupLooksTest,
                          ::testing::Values(LooksCase{"en_US", kPhone}, LooksCase{"zh_TW", kPhone},
                                            LooksCase{"zh_CN", kPhone}, LooksCase{"ja_JP", kPhone},
                                            LooksCase{"en_US", kTall}, LooksCase{"ja_JP", kTall},
-                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow}),
-                         [](const ::testing::TestParamInfo<LooksCase>& info) {
-                           std::string shape = info.param.shape.name;
-                           std::replace(shape.begin(), shape.end(), 'x', '_');
-                           return std::string(info.param.lang) + "_" + shape;
-                         });
+                                           LooksCase{"zh_TW", kTablet}, LooksCase{"en_US", kNarrow},
+                                           LooksCase{"zh_CN", kTablet16x10}, LooksCase{"ja_JP", kTall18x9}),
+                         CaseName);
+
+// Larger text in every language at every screen shape: the texts grow where their boxes
+// have room and are drawn smaller than that where they would not fit.
+std::vector<LooksCase> LargerTextCases() {
+  std::vector<LooksCase> cases;
+  for (const char* lang : {"en_US", "zh_TW", "zh_CN", "ja_JP"})
+    for (const Shape& shape : {kTablet, kTablet16x10, kPhone, kTall18x9, kTall, kNarrow})
+      cases.push_back({lang, shape, true});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PopupsLargerText, PopupLooksTest, ::testing::ValuesIn(LargerTextCases()), CaseName);
 
 }  // namespace

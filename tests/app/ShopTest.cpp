@@ -305,6 +305,28 @@ TEST_F(ShopTest, AGrantedUpgradeReplacesTheBirdByABoxOfTheNextKindAndClosesTheSh
   EXPECT_EQ(record.BoxType, game::eBoxType::AdsUpgrade);
 }
 
+// The bought bird merged or sold during the video and the board full since: the upgrade's
+// box waits as a free bird's does, instead of finding no place and dropping nothing.
+TEST_F(ShopTest, AnUpgradeGrantedAfterTheBirdLeftOntoAFullBoardWaitsForTheFirstPlaceThatFrees) {
+  ASSERT_TRUE(shop = OpenShop());
+  game::PopupAdsUpgrade* offer = BuyUntilOffered("Bird1_6", 30);
+  ASSERT_NE(offer, nullptr);
+  for (game::Place* p : Board().Places)
+    if (p->Bird && p->Bird->ID == "Bird1_6") TakeOff(*p);
+  FillBoard();
+  offer->ButtonAds->Click();
+  ASSERT_TRUE(TickUntil([] { return !PlayerDataSystem::Instance().WaitingBoxes().empty(); }));
+  const std::map<int, game::WaitingBox>& waiting = PlayerDataSystem::Instance().WaitingBoxes();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting.begin()->second.BoxType, game::eBoxType::AdsUpgrade);
+  EXPECT_EQ(waiting.begin()->second.BirdID, "Bird1_7");
+  game::Place& freed = *Board().Places[2];
+  TakeOff(freed);
+  Tick();
+  ASSERT_NE(freed.Box, nullptr);
+  EXPECT_EQ(freed.Box->BirdID, "Bird1_7");
+}
+
 // The box used to find no empty place and nothing dropped: the video was watched for
 // nothing.
 TEST_F(ShopTest, AFreeBirdGrantedOnABoardThatFilledMeanwhileWaitsForTheFirstPlaceThatFrees) {

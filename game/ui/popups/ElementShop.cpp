@@ -193,7 +193,10 @@ void ElementShop::BuyBird(const std::string& birdID, bool isUpgrade, Bird* bird)
     bird->SetPlace(nullptr);
     bird->MoveOut();
   }
-  if (BirdCloner* cloner = GameSystem::Cloner()) cloner->CloneBox(eBoxType::AdsUpgrade, nextID, true);
+  // With the bird gone the board may have filled meanwhile: the box then waits as a free
+  // bird's does.
+  BirdCloner* cloner = GameSystem::Cloner();
+  if (cloner && !cloner->CloneBoxOrKeep(eBoxType::AdsUpgrade, nextID)) ShowNoSpace();
 }
 
 void ElementShop::DoDiscount() {

@@ -123,7 +123,7 @@ engine::Async<void> PopupNewBird::RunMerge(engine::Ref<PopupNewBird> ref) {
     tweens.LocalMove(*left, {0, 0, 0}, t);
     tweens.LocalMove(*right, {0, 0, 0}, t);
     co_await engine::WaitSeconds{t};
-    if (!(self = ref.Get())) co_return;
+    if (!ref.Get()) co_return;
   }
   left->SetActive(false);
   right->SetActive(false);

@@ -83,7 +83,9 @@ engine::Slider* VolumeSlider(engine::SceneObject& row, const char* name, float y
   SlicedPicture(*fill, "SliderFill", Color::Rgba8(79, 184, 62))->raycastTarget = false;
   slider->fillRect = fill->GetComponent<engine::RectTransform>();
   engine::SceneObject* knob = kit::Ui(*o, "Knob", {0, 0.5f}, {}, {96, 40});
-  kit::Picture(*knob, "Look", "SliderKnob", {}, {96, 96});
+  // At either end half the knob stands past the groove: the whole knob takes the finger,
+  // or a press on that half would drag the list instead.
+  kit::Picture(*knob, "Look", "SliderKnob", {}, {96, 96})->raycastTarget = true;
   slider->handleRect = knob->GetComponent<engine::RectTransform>();
   return slider;
 }
