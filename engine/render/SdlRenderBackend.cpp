@@ -553,6 +553,14 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, bool plain, const Vertex* v,
 
 void SdlRenderBackend::SubmitGeometry(SDL_Texture* texture, const Vertex* v, int count, const int* indices,
                                       int indexCount) {
+  int w = 0, h = 0;
+  if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+      splitter_.Split(v, count, indices, indexCount, {w, h})) {
+    v = splitter_.Vertices().data();
+    count = int(splitter_.Vertices().size());
+    indices = splitter_.Indices().data();
+    indexCount = int(splitter_.Indices().size());
+  }
   scratch_.resize(sizeof(SDL_Vertex) * size_t(count));
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
   for (int i = 0; i < count; ++i) {

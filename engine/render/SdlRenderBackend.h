@@ -20,6 +20,7 @@
 
 #include "engine/render/DamageRegion.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TriangleSplitter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -60,9 +61,11 @@ class SdlRenderBackend final : public IRenderBackend {
   // SDL's software renderer: the target keeps its pixels, and it draws an upright quad as a
   // rectangle whose edges it cuts to whole pixels, each quad on its own (two tiles meeting at
   // 269.99998 and 269.99997 left a pixel column between them), so vertices are put on whole
-  // pixels first and neighbours share their edge.
+  // pixels first and neighbours share their edge. Its integers hold the texels of no large
+  // triangle from far into a large picture: those are cut first (TriangleSplitter).
   bool software_ = false;
   std::vector<char> scratch_;    // SDL_Vertex array, reused
+  TriangleSplitter splitter_;    // the software renderer's large triangles, cut
   std::shared_ptr<bool> alive_;  // textures outliving the backend must not touch it
 
   enum class Kind : uint8_t { Draw, Clip, NoClip, Layer, EndLayer };
