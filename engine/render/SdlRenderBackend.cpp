@@ -388,19 +388,22 @@ bool SdlRenderBackend::FindDamage(bool sameBase) {
 void SdlRenderBackend::DrawFrame() {
   const bool sameBase = frame_.clear == lastFrame_.clear && frame_.size == lastFrame_.size;
   const size_t repeated = sameBase ? RepeatedStart() : 0;
-  // Made again only when the shorter run repeats: a run that changes from frame to frame
-  // would make a picture every frame.
-  if (repeated < stillCount_)
-    stillCount_ = 0;
-  else if (repeated > stillCount_)
-    MakeStill(repeated);
-  stillUsed_ = stillCount_;
+  if (repeated < stillCount_) stillCount_ = 0;
   damage_.Reset(frame_.size);
   if (!FindDamage(sameBase)) {
     damage_.Reset(frame_.size);
     damage_.AddAll();
   }
   redrawn_ = damage_.Area();
+  // The picture saves drawing only in frames drawn in part, and costs a drawing of the
+  // whole run: it is made at the second such frame in a row that repeats more than it
+  // holds. A frame that draws nothing or all of itself, a run that changes from frame to
+  // frame and a single frame drawn in part between such frames make none.
+  const bool inPart = redrawn_ > 0 && redrawn_ < long(frame_.size.x) * long(frame_.size.y);
+  const bool longer = inPart && repeated > stillCount_;
+  if (longer && longerBefore_) MakeStill(repeated);
+  longerBefore_ = longer;
+  stillUsed_ = stillCount_;
   for (const PixelRect& r : damage_) DrawRegion(r);
   SDL_RenderSetClipRect(renderer_, nullptr);
   lastDrawn_ = true;

@@ -11,9 +11,10 @@
 // all of it. The pixels are those a drawing of the whole frame makes (`DirtyRegionTest`).
 //
 // A frame mostly begins with the draws the frame before began with: the field, the track,
-// the tiles. A picture of those is kept, made when a run of equal draws longer than the
-// kept one has held for two frames and dropped when a frame's run is shorter; where it
-// stands for them it is copied in place of drawing them (`StillPictureTest`).
+// the tiles. A picture of those is kept, made when two frames in a row that are drawn in
+// part each repeat a longer run of equal draws than it holds, and dropped when a frame's
+// run is shorter; where it stands for them it is copied in place of drawing them
+// (`StillPictureTest`).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -112,6 +113,7 @@ class SdlRenderBackend final : public IRenderBackend {
   Vec2i stillSize_;
   size_t stillCount_ = 0;
   size_t stillUsed_ = 0;
+  bool longerBefore_ = false;  // the last frame was drawn in part, repeating more than the picture
 
   // The offscreen layer: one target texture the size of the frame, kept from frame to
   // frame. Only the part that was drawn is blended, and cleared before the next use.

@@ -7,7 +7,8 @@
 #include "engine/render/SdlRenderBackend.h"
 
 // The SDL backend copies the draws a frame begins with from a picture it kept when they
-// repeat the last frame's. These frames are drawn by one backend that keeps its picture
+// repeat the last frame's; it makes the picture only when two frames in a row drawn in part
+// repeat more than it holds. These frames are drawn by one backend that keeps its picture
 // from frame to frame and, for each frame, by a new backend that has seen no frame
 // before: their pixels must be the same in every frame, whatever changed.
 namespace {
@@ -31,11 +32,13 @@ void Quad(engine::IRenderBackend& b, const engine::Texture* t, float x, float y,
   b.DrawTriangles(t, v, 4, idx, 6);
 }
 
-// What the frame draws: a field that stays, a thing that moves over it, a clipped panel.
+// What the frame draws: a field that stays, a thing that moves over it, a clipped panel
+// whose picture may move inside its clip.
 struct Frame {
   float moverX;
   engine::Color fieldTint;
   bool panel;
+  float panelX = 0;
 };
 
 void Draw(engine::IRenderBackend& b, const engine::Texture& picture, const Frame& f) {
@@ -47,7 +50,7 @@ void Draw(engine::IRenderBackend& b, const engine::Texture& picture, const Frame
   if (f.panel) {
     const engine::RectF clip{0, 44, 32, 10};
     b.SetClip(&clip);
-    Quad(b, &picture, 0, 40, 24, {1, 1, 1, 1});
+    Quad(b, &picture, f.panelX, 40, 24, {1, 1, 1, 1});
     b.SetClip(nullptr);
   }
   b.EndFrame();
@@ -71,12 +74,19 @@ TEST(StillPictureTest, FramesThatBeginAlikeLookAsIfEachWereDrawnAfresh) {
   };
   const Case frames[] = {
       {{2, field, true}, 0},        // nothing to repeat yet
-      {{9, field, true}, 3},        // three draws repeated: the picture is made and used
-      {{16, field, false}, 3},      // repeated again: taken from the picture
+      {{9, field, true}, 0},        // three draws repeated, drawn in part: one such frame makes no picture
+      {{16, field, true}, 3},       // and again: the picture is made and used
+      {{16, field, false}, 3},      // drawn whole (a clip less): taken from the picture
       {{16, otherField, true}, 0},  // the second draw changed: one repeated, the picture dropped
-      {{23, otherField, true}, 3},  // three repeated again: made anew
-      {{23, otherField, true}, 4},  // the mover stood still: four, up to the clip
-      {{23, otherField, true}, 4}, {{40, otherField, true}, 0},  // fewer than the picture holds: drawn as they come
+      {{16, otherField, true}, 0},  // nothing changed, nothing drawn: no picture made
+      {{16, otherField, true}, 0},
+      {{23, otherField, true}, 0},     // drawn in part after a frame that drew nothing
+      {{30, otherField, true}, 3},     // and again: made anew
+      {{30, otherField, true, 4}, 4},  // the mover stood still, the panel moved: four, up to the clip
+      {{40, otherField, true, 4}, 3},  // fewer than the picture holds: dropped, and the three that
+                                       // repeated through the last two frames made anew
+      {{40, otherField, true, 4}, 3},
+      {{40, field, true, 4}, 0},  // the second draw changed again: drawn as they come
   };
   for (size_t i = 0; i < std::size(frames); ++i) {
     SCOPED_TRACE(i);
@@ -100,9 +110,11 @@ TEST(StillPictureTest, ANewTextureIsNoRepeatOfAnOldOneAtTheSameAddress) {
     blue.rgba[size_t(k) * 4 + 2] = 255, blue.rgba[size_t(k) * 4 + 3] = 255;
   }
   auto texture = kept->CreateTexture(red);
+  // A small mover in a corner has the frames drawn in part, so the picture is made.
   for (int frame = 0; frame < 3; ++frame) {
     kept->BeginFrame({0, 0, 0, 1});
     Quad(*kept, texture.get(), 0, 0, kSize, {1, 1, 1, 1});
+    Quad(*kept, nullptr, float(frame) * 4, 0, 4, {0, 1, 0, 1});
     kept->EndFrame();
   }
   EXPECT_EQ(kept->DrawsFromStillLastFrame(), 1u);
