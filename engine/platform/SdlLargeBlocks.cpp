@@ -32,11 +32,12 @@ void* MapAligned(size_t length) {
   constexpr size_t kHuge = SdlLargeBlocks::kLarge;
   void* raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return nullptr;
-  char* const start = static_cast<char*>(raw);
-  const size_t lead = (kHuge - reinterpret_cast<uintptr_t>(raw) % kHuge) % kHuge;
-  char* const block = start + lead;
-  if (lead > 0) munmap(start, lead);
-  if (lead < kHuge) munmap(block + length, kHuge - lead);
+  const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t aligned = (start + kHuge - 1) & ~uintptr_t(kHuge - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  const uintptr_t end = aligned + length, rawEnd = start + length + kHuge;
+  if (rawEnd > end) munmap(reinterpret_cast<void*>(end), rawEnd - end);
+  void* block = reinterpret_cast<void*>(aligned);
   madvise(block, length, MADV_HUGEPAGE);  // a hint: without huge pages it is an ordinary mapping
   return block;
 }
@@ -79,8 +80,7 @@ void* Malloc(size_t size) {
 
 // Fresh mapped pages are zero already.
 void* Calloc(size_t count, size_t size) {
-  if (count == 0 || size == 0) return std::calloc(1, 1);  // a block of nothing, as SDL's own gives
-  if (count > SIZE_MAX / size) return nullptr;
+  if (size != 0 && count > SIZE_MAX / size) return nullptr;
   if (count * size >= SdlLargeBlocks::kLarge)
     if (void* block = MapLarge(count * size)) return block;
   return std::calloc(count, size);
