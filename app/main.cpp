@@ -10,16 +10,12 @@
 #include "app/SaveCommand.h"
 #include "app/WindowRunner.h"
 #include "app/harness/Harness.h"
-#include "engine/platform/SdlLargeBlocks.h"
 
 int main(int argc, char** argv) {
   // Large buffers (atlas files and decoded pictures at start) are mapped and unmapped on
   // their own, so that their memory goes back once they are freed; the allocator would
   // otherwise raise this threshold after the first one and keep the rest.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  // SDL's textures and surfaces of that size are mapped on huge pages, faulted in a few at
-  // a time: the start makes 65 MB of atlas textures.
-  engine::SdlLargeBlocks::Install();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (app::IsSaveCommand(args)) return app::RunSaveCommand(args, std::cin, std::cout, std::cerr);
   const app::ParseResult parsed = app::ParseCommandLineWithScript(args);
