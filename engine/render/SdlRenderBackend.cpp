@@ -388,32 +388,60 @@ bool SdlRenderBackend::FindDamage(bool sameBase) {
 void SdlRenderBackend::DrawFrame() {
   const bool sameBase = frame_.clear == lastFrame_.clear && frame_.size == lastFrame_.size;
   const size_t repeated = sameBase ? RepeatedStart() : 0;
-  // Made again only when the shorter run repeats: a run that changes from frame to frame
-  // would make a picture every frame.
-  if (repeated < stillCount_)
-    stillCount_ = 0;
-  else if (repeated > stillCount_)
-    MakeStill(repeated);
-  stillUsed_ = stillCount_;
+  if (repeated < stillCount_) stillCount_ = 0;
   damage_.Reset(frame_.size);
   if (!FindDamage(sameBase)) {
     damage_.Reset(frame_.size);
     damage_.AddAll();
   }
   redrawn_ = damage_.Area();
+  // A frame drawn whole draws the run anyway: drawn into the picture, it costs a copy
+  // more, and so do the backdrop draws it begins with, which likely stay. In a frame drawn
+  // in part the picture costs a drawing of the run over the whole frame, which pays only
+  // over later frames: it is made at the second such frame in a row that repeats more than
+  // the picture holds, not in a single one between frames drawn whole. A frame that draws
+  // nothing makes none.
+  const long whole = long(frame_.size.x) * long(frame_.size.y);
+  const bool inPart = redrawn_ > 0 && redrawn_ < whole;
+  size_t wanted = 0;
+  if (redrawn_ == whole)
+    wanted = std::max(repeated, Backdrop());
+  else if (inPart && longerBefore_)
+    wanted = repeated;
+  longerBefore_ = inPart && repeated > stillCount_;
+  if (wanted > stillCount_) MakeStill(wanted);
+  stillUsed_ = stillCount_;
   for (const PixelRect& r : damage_) DrawRegion(r);
   SDL_RenderSetClipRect(renderer_, nullptr);
   lastDrawn_ = true;
 }
 
-// Drawn as the frame draws them: onto the clear colour, in the frame's pixel format.
+// The draws the frame begins with, before any clip or layer, that each cover half the
+// frame or more: the field and what lies over all of it.
+size_t SdlRenderBackend::Backdrop() const {
+  const PixelRect frame{0, 0, frame_.size.x, frame_.size.y};
+  size_t i = 0;
+  for (; i < frame_.commands.size(); ++i) {
+    const Command& d = frame_.commands[i];
+    if (d.kind != Kind::Draw || d.indexCount == 0) break;
+    const PixelRect covered = AllBounds(&frame_.vertices[size_t(d.firstVertex)], d.vertexCount).Within(frame);
+    if (covered.Area() * 2 < frame.Area()) break;
+  }
+  return i;
+}
+
+// Drawn as the frame draws them: onto the clear colour, in the frame's pixel format. A
+// picture that holds the first of them (the frame repeats them) is drawn on.
 void SdlRenderBackend::MakeStill(size_t count) {
+  size_t from = stillCount_;
   stillCount_ = 0;
   if (still_ && stillSize_ != frame_.size) {
     SDL_DestroyTexture(still_);
     still_ = nullptr;
+    from = 0;
   }
   if (!still_) {
+    from = 0;
     const Uint32 format =
         surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
     still_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, frame_.size.x, frame_.size.y);
@@ -423,10 +451,12 @@ void SdlRenderBackend::MakeStill(size_t count) {
     SDL_SetTextureScaleMode(still_, SDL_ScaleModeNearest);
   }
   SDL_SetRenderTarget(renderer_, still_);
-  const Color c = frame_.clear;
-  SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-  SDL_RenderClear(renderer_);
-  for (size_t i = 0; i < count; ++i) {
+  if (from == 0) {
+    const Color c = frame_.clear;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderClear(renderer_);
+  }
+  for (size_t i = from; i < count; ++i) {
     const Command& d = frame_.commands[i];
     Submit(d.sdlTexture, d.plain, &frame_.vertices[size_t(d.firstVertex)], d.vertexCount,
            &frame_.indices[size_t(d.firstIndex)], d.indexCount);
@@ -553,6 +583,14 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, bool plain, const Vertex* v,
 
 void SdlRenderBackend::SubmitGeometry(SDL_Texture* texture, const Vertex* v, int count, const int* indices,
                                       int indexCount) {
+  int w = 0, h = 0;
+  if (software_ && texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+      splitter_.Split(v, count, indices, indexCount, {w, h})) {
+    v = splitter_.Vertices().data();
+    count = int(splitter_.Vertices().size());
+    indices = splitter_.Indices().data();
+    indexCount = int(splitter_.Indices().size());
+  }
   scratch_.resize(sizeof(SDL_Vertex) * size_t(count));
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
   for (int i = 0; i < count; ++i) {

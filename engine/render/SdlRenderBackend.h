@@ -11,15 +11,18 @@
 // all of it. The pixels are those a drawing of the whole frame makes (`DirtyRegionTest`).
 //
 // A frame mostly begins with the draws the frame before began with: the field, the track,
-// the tiles. A picture of those is kept, made when a run of equal draws longer than the
-// kept one has held for two frames and dropped when a frame's run is shorter; where it
-// stands for them it is copied in place of drawing them (`StillPictureTest`).
+// the tiles. A picture of those is kept, made when a frame drawn whole, or the second of
+// two frames in a row drawn in part, repeats a longer run of equal draws than it holds (a
+// frame drawn whole puts the backdrop it begins with in it too), grown by drawing the
+// rest of the run on it, and dropped when a frame's run is shorter; where it stands for
+// them it is copied in place of drawing them (`StillPictureTest`).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/render/DamageRegion.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TriangleSplitter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -60,9 +63,11 @@ class SdlRenderBackend final : public IRenderBackend {
   // SDL's software renderer: the target keeps its pixels, and it draws an upright quad as a
   // rectangle whose edges it cuts to whole pixels, each quad on its own (two tiles meeting at
   // 269.99998 and 269.99997 left a pixel column between them), so vertices are put on whole
-  // pixels first and neighbours share their edge.
+  // pixels first and neighbours share their edge. Its integers hold the texels of no large
+  // triangle from far into a large picture: those are cut first (TriangleSplitter).
   bool software_ = false;
   std::vector<char> scratch_;    // SDL_Vertex array, reused
+  TriangleSplitter splitter_;    // the software renderer's large triangles, cut
   std::shared_ptr<bool> alive_;  // textures outliving the backend must not touch it
 
   enum class Kind : uint8_t { Draw, Clip, NoClip, Layer, EndLayer };
@@ -88,6 +93,7 @@ class SdlRenderBackend final : public IRenderBackend {
   void DrawFrame();
   bool SameDraw(const Command& a, const Command& b) const;
   size_t RepeatedStart() const;
+  size_t Backdrop() const;
   bool TargetKept();
   // A window that was shown, exposed, resized or restored may have a new surface.
   static int OnWindowEvent(void* backend, SDL_Event* event);
@@ -112,6 +118,7 @@ class SdlRenderBackend final : public IRenderBackend {
   Vec2i stillSize_;
   size_t stillCount_ = 0;
   size_t stillUsed_ = 0;
+  bool longerBefore_ = false;  // the last frame was drawn in part, repeating more than the picture holds
 
   // The offscreen layer: one target texture the size of the frame, kept from frame to
   // frame. Only the part that was drawn is blended, and cleared before the next use.
