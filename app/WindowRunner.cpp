@@ -1,227 +1,50 @@
 #include "app/WindowRunner.h"
 
-#include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
-#include <iostream>
-#include <optional>
-
-#include "app/GameInstance.h"
-#include "engine/platform/DesktopShareSheet.h"
-#include "engine/platform/DesktopUrlOpener.h"
-#include "engine/platform/SdlClipboard.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/WindowIcon.h"
-#include "engine/storage/DataFolderLock.h"
-#include "engine/storage/Files.h"
+#include "app/WindowLoop.h"
 
 namespace app {
+
+#ifdef __EMSCRIPTEN__
+
 namespace {
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
-
-struct SdlSession {
-  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  ~SdlSession() { SDL_Quit(); }
-};
-
-engine::Vec2i OutputSize(SDL_Renderer* r) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r, &w, &h);
-  return {w, h};
-}
-
-// Window coordinates to renderer pixels (they differ on high-density displays).
-engine::Vec2 ToPixels(SDL_Window* window, SDL_Renderer* renderer, int x, int y) {
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window, &ww, &wh);
-  const engine::Vec2i out = OutputSize(renderer);
-  return {float(x) * float(out.x) / float(ww), float(y) * float(out.y) / float(wh)};
-}
-
-// The game lays itself out for the window's new shape. Some desktops report a minimised
-// window as one of no size: there is nothing to lay out then, and the size it comes back
-// with is reported again.
-void ResizeScreen(engine::Engine& e, engine::Vec2i size) {
-  if (size.x > 0 && size.y > 0) e.SetScreenSize(size);
-}
-
-// A message box over the window; on a video driver without a screen (dummy, offscreen)
-// the line on stderr has to do.
-void ShowMessage(SDL_Window* window, const std::string& text) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string name = driver ? driver : "";
-  if (name == "dummy" || name == "offscreen") return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Featherloop", text.c_str(), window);
-}
-
-// The reason the game gave up its start.
-void ShowStartFailure(SDL_Window* window, const std::string& reason) {
-  ShowMessage(window, "Featherloop cannot start.\n\n" + reason);
+// The page's frame callback: the browser calls it before each repaint. The loop is never
+// destroyed: a page that ends is closed by its browser.
+void PageFrame(void* arg) {
+  auto* loop = static_cast<WindowLoop*>(arg);
+  if (loop->Step() != WindowLoop::Next::Stop) return;
+  loop->Close();
+  emscripten_cancel_main_loop();
 }
 
 }  // namespace
 
 int RunWindow(const Options& options) {
-  SdlSession sdl;
-  if (!sdl.ok) {
-    std::cerr << "cannot start SDL: " << SDL_GetError() << "\n";
-    return 2;
-  }
-  const engine::Vec2i size = options.screenGiven ? options.screen : engine::Vec2i{kWindowWidth, kWindowHeight};
-  SDL_Window* window = SDL_CreateWindow("Featherloop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::cerr << "cannot open the window: " << SDL_GetError() << "\n";
-    return 2;
-  }
-  const std::filesystem::path catalog = GameInstance::CatalogFolder(options);
-  std::string iconError;
-  if (!engine::SetWindowIcon(window, catalog / "Icon/featherloop.png", iconError)) std::cerr << iconError << "\n";
-  // SDL's software renderer (no graphics driver, or asked for) hands its frame to the
-  // window's surface. Left to itself SDL may carry that surface through an OpenGL texture,
-  // which on a machine without a graphics card is Mesa drawing it again on the processor
-  // (as much again as the frame itself); the window system's own image is the direct way.
-  // The hardware renderers have no window surface and are not touched. The variable of
-  // the same name in the environment still decides when it is set.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::cerr << "cannot create a renderer: " << SDL_GetError() << "\n";
-    SDL_DestroyWindow(window);
-    return 2;
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  // SDL's software renderer reports the vsync it was asked for, but on a window surface
-  // with nothing behind it to wait for a frame it returns at once: the loop would draw as
-  // fast as it can, a core's worth of frames nobody sees. Only a hardware renderer's
-  // vsync is waited on; the rest is paced here.
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-
-  std::string error;
-  const std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir, error);
-  if (dataFolder.empty()) std::cerr << error << " (settings will not be kept)\n";
-  // A second copy on the same folder would write over the first one's saves: it says so
-  // and closes.
-  std::optional<engine::DataFolderLock> folderLock;
-  if (!dataFolder.empty()) folderLock.emplace(dataFolder);
-  if (folderLock && folderLock->InUse()) {
-    std::cerr << folderLock->InUseMessage() << "\n";
-    ShowMessage(window, folderLock->InUseMessage());
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    return 2;
-  }
-  // The game as a new process has it: made at the start, and again when the game asks to
-  // start over (it took in a save from elsewhere).
-  const auto makeGame = [&] {
-    InstanceSetup setup;
-    setup.options = options;
-    setup.options.screen = OutputSize(renderer);
-    setup.catalog = catalog;
-    setup.dataFolder = dataFolder;
-    setup.renderer = std::make_unique<engine::SdlRenderBackend>(renderer);
-    auto mixer = std::make_unique<engine::SdlMixerBackend>();
-    if (mixer->IsOpen()) setup.audio = std::move(mixer);
-    setup.urlOpener = std::make_unique<engine::DesktopUrlOpener>();
-    setup.shareSheet = std::make_unique<engine::DesktopShareSheet>();
-    setup.clipboard = std::make_unique<engine::SdlClipboard>();
-    return std::make_unique<GameInstance>(std::move(setup));
-  };
-  auto game = makeGame();
-  engine::Engine* current = &game->Engine();
-
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = double(SDL_GetPerformanceFrequency());
-  bool running = true;
-  int status = 0;
-  while (running) {
-    engine::Engine& e = *current;
-    // In the background there is nothing to run or draw: sleep until the platform speaks.
-    const bool wasPaused = e.lifecycle.IsPaused();
-    if (wasPaused) SDL_WaitEventTimeout(nullptr, 250);
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      switch (ev.type) {
-        case SDL_QUIT: running = false; break;
-        case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) e.lifecycle.Post(engine::LifecycleEvent::Pause);
-          if (ev.window.event == SDL_WINDOWEVENT_RESTORED) e.lifecycle.Post(engine::LifecycleEvent::Resume);
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.lifecycle.Post(engine::LifecycleEvent::FocusGained);
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.lifecycle.Post(engine::LifecycleEvent::FocusLost);
-          if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ResizeScreen(e, OutputSize(renderer));
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-          e.input.PushPointer(ev.type == SDL_MOUSEBUTTONDOWN ? engine::PointerAction::Down : engine::PointerAction::Up,
-                              0, ToPixels(window, renderer, ev.button.x, ev.button.y));
-          break;
-        case SDL_MOUSEMOTION:
-          if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-          e.input.PushPointer(engine::PointerAction::Move, 0, ToPixels(window, renderer, ev.motion.x, ev.motion.y));
-          break;
-        case SDL_MOUSEWHEEL: {
-          if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
-          int x = 0, y = 0;
-          SDL_GetMouseState(&x, &y);
-          const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-          e.input.PushWheel(ToPixels(window, renderer, x, y), {float(ev.wheel.x) * flip, float(ev.wheel.y) * flip});
-          break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-          const engine::Vec2i out = OutputSize(renderer);
-          const engine::Vec2 p{ev.tfinger.x * float(out.x), ev.tfinger.y * float(out.y)};
-          const auto action = ev.type == SDL_FINGERDOWN ? engine::PointerAction::Down
-                              : ev.type == SDL_FINGERUP ? engine::PointerAction::Up
-                                                        : engine::PointerAction::Move;
-          e.input.PushPointer(action, static_cast<int>(ev.tfinger.fingerId) + 1, p);
-          break;
-        }
-        case SDL_KEYDOWN:
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) e.input.PushBack();
-          break;
-        default: break;
-      }
-    }
-    if (!running) break;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    // The time spent in the background is no game time.
-    const double dt = wasPaused ? 0.0 : double(now - last) / frequency;
-    last = now;
-    e.Tick(dt);
-    // The player chose to leave: the window closes as when its close button is pressed.
-    if (e.lifecycle.QuitAsked()) break;
-    // The old game goes without its save on quit: the new save is on disk already.
-    if (e.lifecycle.RestartAsked()) {
-      game.reset();
-      game = makeGame();
-      current = &game->Engine();
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-    if (e.lifecycle.HasFailed()) {
-      ShowStartFailure(window, e.lifecycle.Failure());
-      status = 2;
-      break;
-    }
-    if (!vsync) {
-      // Without vsync, cap the frame rate the game asked for.
-      const double frame = 1.0 / e.TargetFrameRate();
-      const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-    }
-  }
-  // A game that gave up its start has nothing of its own to save.
-  if (status == 0) game->Quit();
-  game.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  return status;
+  auto* loop = new WindowLoop(options);
+  if (!loop->Open()) return loop->Status();
+  // At the browser's own frame rate; this call does not return.
+  emscripten_set_main_loop_arg(PageFrame, loop, 0, 1);
+  return 0;
 }
+
+#else
+
+int RunWindow(const Options& options) {
+  WindowLoop loop(options);
+  if (!loop.Open()) return loop.Status();
+  for (;;) {
+    loop.WaitWhilePaused();
+    const WindowLoop::Next next = loop.Step();
+    if (next == WindowLoop::Next::Stop) break;
+    if (next == WindowLoop::Next::Pace) loop.Pace();
+  }
+  return loop.Close();
+}
+
+#endif
 
 }  // namespace app

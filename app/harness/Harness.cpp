@@ -1,7 +1,6 @@
 #include "app/harness/Harness.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -10,6 +9,7 @@
 
 #include "app/harness/StatePath.h"
 #include "app/harness/UiTarget.h"
+#include "engine/core/FloatText.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/storage/Files.h"
@@ -231,8 +231,7 @@ Harness::Outcome Harness::Clipboard(const ScenarioCommand& c) {
   if (what == "change") {
     double index = 0;
     const std::string& text = c.args[1].text;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (ec != std::errc() || end != text.data() + text.size() || index < 0 || index != std::floor(index) ||
+    if (!engine::FloatText::Parse(text, index) || index < 0 || index != std::floor(index) ||
         index >= double(held.size())) {
       Report(c,
              "clipboard change needs a letter's index below " + std::to_string(held.size()) + ", got '" + text + "'");

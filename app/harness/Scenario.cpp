@@ -1,9 +1,10 @@
 #include "app/harness/Scenario.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/FloatText.h"
 
 namespace app {
 
@@ -87,12 +88,7 @@ bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& error
 
 namespace {
 
-bool IsNumber(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, v);
-  return ec == std::errc() && p == end && std::isfinite(v);
-}
+bool IsNumber(const std::string& s, double& v) { return engine::FloatText::Parse(s, v) && std::isfinite(v); }
 
 std::string Bound(double v) {
   char text[32];

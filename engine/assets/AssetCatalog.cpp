@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -12,7 +13,9 @@ namespace engine {
 AssetCatalog::AssetCatalog(std::filesystem::path root, bool deterministic)
     : root_(std::move(root)), deterministic_(deterministic) {
   Rescan();
+#ifndef FEATHERLOOP_SINGLE_THREAD
   worker_ = std::thread([this] { WorkerLoop(); });
+#endif
 }
 
 AssetCatalog::~AssetCatalog() {
@@ -22,7 +25,7 @@ AssetCatalog::~AssetCatalog() {
     jobs_.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 bool AssetCatalog::IsSafeAddress(std::string_view a, std::string& why) {
@@ -161,7 +164,31 @@ void AssetCatalog::WorkerLoop() {
   }
 }
 
+// Without threads (the web build) the reads run here, on the main thread, in the order they
+// were asked for: every one in deterministic mode, as the worker would have finished them
+// by now; else as many as fit a slice of the frame, at least one, so that a long start
+// keeps drawing its loading screen.
+void AssetCatalog::Pump() {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kSlice = std::chrono::milliseconds(8);
+  const auto start = Clock::now();
+  std::unique_lock lock(mutex_);
+  while (!jobs_.empty()) {
+    if (!deterministic_ && Clock::now() - start >= kSlice && !done_.empty()) break;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Done done = Run(std::move(job));
+    lock.lock();
+    done_.push_back(std::move(done));
+    --busy_;
+  }
+}
+
 void AssetCatalog::Deliver() {
+#ifdef FEATHERLOOP_SINGLE_THREAD
+  Pump();
+#endif
   {
     std::unique_lock lock(mutex_);
     if (deterministic_) idle_.wait(lock, [this] { return busy_ == 0; });

@@ -3,6 +3,8 @@
 // "Template/Game/Bird.json". Files are read on a background thread and delivered on the
 // main thread in the platform-events stage of a later tick; in deterministic mode (the
 // headless harness) every read started in one tick is delivered at the start of the next.
+// A build without threads (FEATHERLOOP_SINGLE_THREAD) runs the reads in the same order on
+// the main thread, in the platform-events stage, instead.
 //
 // An address that is absolute, contains "..", a backslash or an empty segment would leave
 // the root: it is refused with an error and nothing is read.
@@ -98,6 +100,7 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
     std::string error;
   };
   void WorkerLoop();
+  void Pump();
   static Done Run(Job job);
   static void ReadSize(Done& done);
   // The read for a picture load: its pixels when the backend wants them now, else its size

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/FloatText.h"
+
 namespace engine {
 namespace {
 
@@ -12,12 +14,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseNumber(std::string_view s, float& out) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end && out > 0;
-}
+bool ParseNumber(std::string_view s, float& out) { return engine::FloatText::Parse(s, out) && out > 0; }
 
 bool ParseIndex(std::string_view s, int& out) {
   if (s.empty()) return false;

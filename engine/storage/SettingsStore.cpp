@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BrowserPersist.h"
 #include "engine/storage/SettingsSalvage.h"
 
 namespace engine {
@@ -220,6 +221,7 @@ SettingsStore::OpenResult SettingsStore::Open(const std::string& path) {
     openError_ = error;
     return Result(sqlite3_errcode(db->db));
   }
+  BrowserPersist::WatchCommits(db->db);
   db_ = std::move(db);
   return OpenResult::Ok;
 }

@@ -1,8 +1,7 @@
 #include "game/ads/ClientRewarded.h"
 
-#include <charconv>
-
 #include "engine/Engine.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsRewardCallBack.h"
@@ -12,11 +11,7 @@ namespace game {
 
 namespace {
 
-std::string FloatText(float value) {
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-  return std::string(buf, end);
-}
+std::string FloatText(float value) { return engine::FloatText::Shortest(value); }
 
 }  // namespace
 

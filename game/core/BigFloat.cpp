@@ -12,7 +12,11 @@ namespace game {
 namespace {
 
 static_assert(sizeof(mpq_t) <= 32, "BigFloat's storage must hold a GMP rational");
-static_assert(sizeof(mp_limb_t) == 8, "the fixed-size form is read into GMP as two 64-bit limbs");
+// The fixed-size form's 128 bits as GMP limbs: two of 64 bits, or four of 32 (the web
+// build's GMP).
+constexpr int kLimbBits = GMP_NUMB_BITS;
+static_assert(kLimbBits == 64 || kLimbBits == 32, "GMP limbs of 64 or 32 bits without nails");
+constexpr int kLimbs = 128 / kLimbBits;
 
 // The longest whole number whose text is made on the stack.
 constexpr size_t kStackDigits = 1024;
@@ -106,9 +110,8 @@ std::string WideText(mpq_srcptr q) {
 }
 
 void SetLimbs(mpz_ptr z, mp_limb_t* limbs, UInt128 magnitude, bool negative) {
-  limbs[0] = static_cast<mp_limb_t>(magnitude);
-  limbs[1] = static_cast<mp_limb_t>(magnitude >> 64);
-  mpz_roinit_n(z, limbs, negative ? -2 : 2);
+  for (int i = 0; i < kLimbs; ++i) limbs[i] = static_cast<mp_limb_t>(magnitude >> (i * kLimbBits));
+  mpz_roinit_n(z, limbs, negative ? -kLimbs : kLimbs);
 }
 
 // A fixed-size value as a read-only GMP rational over limbs of its own: GMP reads it in
@@ -124,8 +127,8 @@ class FixedView {
   mpq_srcptr Get() const { return q_; }
 
  private:
-  mp_limb_t numLimbs_[2];
-  mp_limb_t denLimbs_[2];
+  mp_limb_t numLimbs_[kLimbs];
+  mp_limb_t denLimbs_[kLimbs];
   mpq_t q_;
 };
 
@@ -134,8 +137,8 @@ bool Fits127(mpz_srcptr z, UInt128& magnitude) {
   if (mpz_sizeinbase(z, 2) > 127) return false;
   magnitude = 0;
   const size_t limbs = mpz_size(z);
-  if (limbs > 0) magnitude = mpz_getlimbn(z, 0);
-  if (limbs > 1) magnitude |= UInt128(mpz_getlimbn(z, 1)) << 64;
+  for (size_t i = 0; i < limbs && i < size_t(kLimbs); ++i)
+    magnitude |= UInt128(mpz_getlimbn(z, mp_size_t(i))) << (i * kLimbBits);
   return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/anim/TweenSystem.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Format.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -33,11 +33,7 @@ namespace game {
 namespace {
 
 // The shortest decimal text of the value ("2", "0.5", "16.7").
-std::string Shortest(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+std::string Shortest(float value) { return engine::FloatText::Shortest(value); }
 
 // Hours to a tenth, halves to the even tenth (45 minutes: 0.75 h reads 0.8).
 float TenthsOfHours(int minutes) {
