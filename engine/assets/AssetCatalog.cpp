@@ -148,18 +148,22 @@ AssetCatalog::Done AssetCatalog::Run(Job job) {
   return done;
 }
 
+void AssetCatalog::RunOldestJob(std::unique_lock<std::mutex>& lock) {
+  Job job = std::move(jobs_.front());
+  jobs_.pop_front();
+  lock.unlock();
+  Done done = Run(std::move(job));
+  lock.lock();
+  done_.push_back(std::move(done));
+  --busy_;
+}
+
 void AssetCatalog::WorkerLoop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    lock.unlock();
-    Done done = Run(std::move(job));
-    lock.lock();
-    done_.push_back(std::move(done));
-    --busy_;
+    RunOldestJob(lock);
     idle_.notify_all();
   }
 }
@@ -175,13 +179,7 @@ void AssetCatalog::Pump() {
   std::unique_lock lock(mutex_);
   while (!jobs_.empty()) {
     if (!deterministic_ && Clock::now() - start >= kSlice && !done_.empty()) break;
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    lock.unlock();
-    Done done = Run(std::move(job));
-    lock.lock();
-    done_.push_back(std::move(done));
-    --busy_;
+    RunOldestJob(lock);
   }
 }
 

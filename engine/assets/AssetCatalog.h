@@ -101,6 +101,8 @@ class AssetCatalog : public CurrentInstance<AssetCatalog> {
   };
   void WorkerLoop();
   void Pump();
+  // Takes the oldest job, runs it without the lock and files its result (lock held).
+  void RunOldestJob(std::unique_lock<std::mutex>& lock);
   static Done Run(Job job);
   static void ReadSize(Done& done);
   // The read for a picture load: its pixels when the backend wants them now, else its size
