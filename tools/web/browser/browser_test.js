@@ -1,8 +1,13 @@
 // The page in the system's chromium, headless, played by touch: a new game through its
-// tutorial to the shop, screenshots at a phone's 1080 × 2400 and a tablet's 1536 × 2048,
-// then a reload that must find the save. Prints the figures it measures as JSON last.
-// Usage: node browser_test.js BUILD_WEB_FOLDER OUT_FOLDER
+// tutorial to the album, screenshots at a phone's 1080 × 2400 and a tablet's 1536 × 2048,
+// then a reload that must find the save. Then a player's full board, put into the page's
+// saves as a settings store the game wrote itself, in a browser started afresh: one page
+// load, its frame time and memory, a sale and a buy in the shop by touch. Prints the
+// figures it measures as JSON last.
+// Usage: node browser_test.js BUILD_WEB_FOLDER OUT_FOLDER [CATALOG]
+//   CATALOG: the catalog the web build packaged (default: web-catalog beside the build)
 'use strict';
+const childProcess = require('child_process');
 const http = require('http');
 const fs = require('fs');
 const os = require('os');
@@ -11,6 +16,8 @@ const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const out = path.resolve(process.argv[3] || path.join(root, 'browser-test'));
+const catalog = path.resolve(process.argv[4] || path.join(path.dirname(root), 'web-catalog'));
+const fullBoardSave = path.join(__dirname, '../../../tests/scenarios/saves/full_board.json');
 fs.mkdirSync(out, { recursive: true });
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
@@ -40,12 +47,12 @@ async function state(page) {
     ? JSON.parse(Module.ccall('featherloop_state', 'string', [], [])) : {}));
 }
 
-async function waitFor(page, what, test, seconds = 20) {
+async function waitFor(page, what, test, seconds = 20, shown = (s) => s) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const s = await state(page);
     if (test(s)) return s;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(s).slice(0, 400)}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(shown(s)).slice(0, 1200)}`);
     await sleep(50);
   }
 }
@@ -114,11 +121,109 @@ async function tutorial(page) {
   return waitFor(page, 'the tutorial\'s end', tip('None'));
 }
 
-async function main() {
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/index.html?lang=en_US`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'featherloop-chromium-'));
-  const browser = await puppeteer.launch({
+// Every feature tip's bit: a player at the full board's level has seen them all (the
+// shop's button among what they bring).
+const EVERY_TIP = 130543;
+
+// The settings store the game itself writes for the full board's save: the web build's
+// harness under node starts from the save text and quits, which saves and closes it.
+function fullBoardStore() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'featherloop-board-'));
+  try {
+    fs.writeFileSync(path.join(dir, 'start.txt'), 'until started == true 5\nquit\n');
+    const save = JSON.parse(fs.readFileSync(fullBoardSave, 'utf8'));
+    save.FeatureTip |= EVERY_TIP;
+    fs.writeFileSync(path.join(dir, 'save.json'), JSON.stringify(save));
+    childProcess.execFileSync(process.execPath, [path.join(root, 'node', 'featherloop.js'), '--headless',
+      '--script', 'start.txt', '--save', 'save.json', '--data-dir', 'data', '--catalog', catalog,
+      '--lang', 'en_US', '--seed', '7'], {
+      cwd: dir,
+      stdio: ['ignore', 'ignore', 'inherit'],
+      env: { ...process.env, NODE_PATH: process.env.NODE_PATH || '/usr/share/nodejs',
+        SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+    });
+    const data = path.join(dir, 'data');
+    const left = fs.readdirSync(data).filter((f) => /^settings\.db-/.test(f) && fs.statSync(path.join(data, f)).size > 0);
+    if (left.length) throw new Error(`the settings store was left with ${left.join(', ')}`);
+    return fs.readFileSync(path.join(data, 'settings.db'));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The store replaces the page's: the game stopped first (its store closed with it when the
+// page goes), the store's files swapped in /save, then copied into IndexedDB.
+async function putStore(page, bytes) {
+  await page.evaluate((b64) => new Promise((resolve) => {
+    Module.pauseMainLoop();
+    for (const f of FS.readdir('/save')) if (f.startsWith('settings.db')) FS.unlink('/save/' + f);
+    FS.writeFile('/save/settings.db', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+    const copy = () => {
+      if (Module.persistState.running) { setTimeout(copy, 20); return; }
+      Module.persistData();
+      Module.persistState.done.push(resolve);
+    };
+    copy();
+  }), bytes.toString('base64'));
+}
+
+// The main thread's time per frame over some seconds: inside the game's frame callback
+// (the runtime's hooks around each main-loop call), and the renderer's main thread as a
+// whole (its task time from the performance domain, whatever ran: the callback, the
+// compositor's share, the collector) divided by the frames.
+async function frameTime(page, seconds) {
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const t0 = await task();
+  const inside = await page.evaluate((ms) => new Promise((resolve) => {
+    const times = [];
+    let t = 0;
+    Module.preMainLoop = () => { t = performance.now(); };
+    Module.postMainLoop = () => { times.push(performance.now() - t); };
+    setTimeout(() => {
+      Module.preMainLoop = Module.postMainLoop = undefined;
+      times.sort((a, b) => a - b);
+      const mean = times.reduce((a, b) => a + b, 0) / times.length;
+      resolve({ frames: times.length, meanMs: mean, p95Ms: times[Math.floor(times.length * 0.95)],
+        maxMs: times[times.length - 1], over4Ms: times.filter((x) => x > 4).length });
+    }, ms);
+  }), seconds * 1000);
+  const t1 = await task();
+  await cdp.detach();
+  return { ...inside, taskMsPerFrame: (t1 - t0) * 1000 / inside.frames };
+}
+
+// Resident memory of the browser's processes by type, from /proc: now (VmRSS) and the
+// process's peak (VmHWM), in MB.
+function processMemory(browser) {
+  const kids = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const ppid = /PPid:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1];
+      if (!kids.has(ppid)) kids.set(ppid, []);
+      kids.get(ppid).push(pid);
+    } catch (e) { /* gone */ }
+  }
+  const out = [];
+  const walk = (pid) => {
+    for (const kid of kids.get(pid) || []) {
+      try {
+        const cmd = fs.readFileSync(`/proc/${kid}/cmdline`, 'utf8');
+        const status = fs.readFileSync(`/proc/${kid}/status`, 'utf8');
+        const type = (/--type=([a-z-]+)/.exec(cmd) || [, 'other'])[1];
+        const mb = (k) => Number(new RegExp(`${k}:\\s+(\\d+)`).exec(status)[1]) / 1024;
+        out.push({ pid: kid, type, rssMB: mb('VmRSS'), peakMB: mb('VmHWM') });
+      } catch (e) { /* gone */ }
+      walk(kid);
+    }
+  };
+  walk(String(browser.process().pid));
+  return out;
+}
+
+function launch(profile) {
+  return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: 'new',
     protocolTimeout: 60000,
@@ -126,13 +231,76 @@ async function main() {
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
       '--autoplay-policy=no-user-gesture-required'],
   });
+}
+
+function watchErrors(page, errors) {
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+}
+
+const PHONE = { width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const money = (s) => Number(s.money);
+
+// The full board in a browser started afresh on the profile that holds it: one page load.
+async function fullBoard(profile, url, figures, errors) {
+  const browser = await launch(profile);
+  try {
+    const page = (await browser.pages())[0] || await browser.newPage();
+    watchErrors(page, errors);
+    await page.setViewport(PHONE);
+    await page.goto(url);
+    const full = (s) => s.level === 12 && s.places && s.places.length === 15 && s.places.every((p) => p.bird || p.box);
+    const board = await waitFor(page, 'the full board', full, 60, (s) => ({ level: s.level, money: s.money, places: s.places, tip: s.currentTip }))
+      .then((s) => { check(true, 'the full board from the page\'s saves'); return s; });
+    await sleep(3000);
+    await page.screenshot({ path: path.join(out, 'phone-full-board.png') });
+    figures.fullBoard = { runners: (board.runners || []).length, frame: await frameTime(page, 4) };
+    const metrics = await page.metrics();
+    figures.fullBoard.jsHeapMB = { used: metrics.JSHeapUsedSize / 1048576, total: metrics.JSHeapTotalSize / 1048576 };
+    figures.fullBoard.wasmMemoryMB = await page.evaluate(() => Module.HEAPU8.length / 1048576);
+    figures.fullBoard.userAgentMemoryMB = await page.evaluate(() => (self.crossOriginIsolated && performance.measureUserAgentSpecificMemory
+      ? performance.measureUserAgentSpecificMemory().then((m) => m.bytes / 1048576) : 'unavailable: the page is not cross-origin isolated'));
+    // The page's renderer is the largest (the others: the start page's, a spare one).
+    const procs = processMemory(browser);
+    const renderer = procs.filter((p) => p.type === 'renderer').sort((a, b) => b.peakMB - a.peakMB)[0];
+    const sum = (list) => list.reduce((a, p) => a + p.rssMB, 0);
+    figures.fullBoard.memoryMB = { pageRenderer: { rss: renderer.rssMB, peak: renderer.peakMB },
+      gpuProcess: sum(procs.filter((p) => p.type === 'gpu-process')), allProcesses: sum(procs) };
+
+    // A sale makes room; the shop opens by its button, a row's buy takes money and puts the
+    // bird on the free place, and the shop closes.
+    await drag(page, 'place:13', 'sell');
+    const sold = await waitFor(page, 'the sale', (s) => s.places && !s.places[13].bird, 5);
+    check(money(sold) > money(board), `a standing bird sells by touch (${board.money} → ${sold.money})`);
+    await tap(page, 'ui:ButtonShop');
+    await waitFor(page, 'the shop', (s) => s.popups && s.popups.open.length === 1, 5);
+    await sleep(600);
+    await page.screenshot({ path: path.join(out, 'phone-shop.png') });
+    await tap(page, 'ui:ElementShop_Bird1_1/ButtonBuy');
+    const bought = await waitFor(page, 'the buy', (s) => s.places && s.places[13].bird, 5);
+    check(money(bought) < money(sold) && bought.places[13].bird === 'Bird1_1',
+      `a buy in the shop by touch takes money (${sold.money} → ${bought.money}) and places ${bought.places[13].bird}`);
+    await tap(page, 'ui:PopupShop/ButtonX');
+    await waitFor(page, 'the shop to close', (s) => s.popups && s.popups.open.length === 0, 5)
+      .then(() => check(true, 'the shop closes by touch'), () => check(false, 'the shop closes by touch'));
+  } catch (e) {
+    check(false, String(e && e.stack || e));
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/index.html?lang=en_US`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'featherloop-chromium-'));
+  const browser = await launch(profile);
   const figures = {};
   const errors = [];
   try {
     const page = await browser.newPage();
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.setViewport({ width: 360, height: 800, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    watchErrors(page, errors);
+    await page.setViewport(PHONE);
     // The first visit downloads everything; the cold start is timed on the second, with
     // the files in the browser's cache, from navigation to the first playable frame.
     await page.goto(url);
@@ -156,20 +324,8 @@ async function main() {
     await sleep(600);
     await page.screenshot({ path: path.join(out, 'phone-album.png') });
 
-    // Frame time: the main thread's time inside the game's frame callback, over three
-    // seconds of the board (the runtime's hooks around each main-loop call).
-    figures.frame = await page.evaluate(() => new Promise((resolve) => {
-      const times = [];
-      let t = 0;
-      Module.preMainLoop = () => { t = performance.now(); };
-      Module.postMainLoop = () => { times.push(performance.now() - t); };
-      setTimeout(() => {
-        Module.preMainLoop = Module.postMainLoop = undefined;
-        times.sort((a, b) => a - b);
-        const mean = times.reduce((a, b) => a + b, 0) / times.length;
-        resolve({ frames: times.length, meanMs: mean, p95Ms: times[Math.floor(times.length * 0.95)] });
-      }, 3000);
-    }));
+    // Frame time after the tutorial (a few birds).
+    figures.frame = await frameTime(page, 3);
     const metrics = await page.metrics();
     figures.jsHeapMB = metrics.JSHeapUsedSize / 1048576;
     figures.wasmMemoryMB = await page.evaluate(() => Module.HEAPU8.length / 1048576);
@@ -209,13 +365,15 @@ async function main() {
       `the reload keeps the level (${after.level}) and the board (${birds(after)})`);
     await sleep(800);
     await page.screenshot({ path: path.join(out, 'tablet-after-reload.png') });
+    await putStore(page, fullBoardStore());
   } catch (e) {
     check(false, String(e && e.stack || e));
   } finally {
     await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
+  await fullBoard(profile, url, figures, errors);
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.slice(0, 5).join(' | ') : ''}`);
   console.log(JSON.stringify(figures));
   process.exit(failures ? 1 : 0);
