@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/BackendDrawing.h"
 #include "engine/render/DamageRegion.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -12,6 +13,9 @@
 // for each frame, by a new backend that draws it whole: the pixels must be the same after
 // every frame, and the kept one must have drawn only a part when little changed.
 namespace {
+
+using testing_support::Pixels;
+using testing_support::Quad;
 
 constexpr int kW = 80, kH = 64;
 
@@ -23,13 +27,6 @@ engine::PixelImage Picture(uint8_t tint) {
       p[0] = uint8_t(x * 30 + tint), p[1] = uint8_t(y * 30), p[2] = tint, p[3] = (x + y) % 2 ? 255 : 100;
     }
   return img;
-}
-
-void Quad(engine::IRenderBackend& b, const engine::Texture* t, float x, float y, float size, engine::Color c) {
-  const engine::Vertex v[4] = {
-      {{x, y + size}, c, {0, 1}}, {{x + size, y + size}, c, {1, 1}}, {{x + size, y}, c, {1, 0}}, {{x, y}, c, {0, 0}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  b.DrawTriangles(t, v, 4, idx, 6);
 }
 
 struct Frame {
@@ -69,12 +66,6 @@ void Draw(engine::IRenderBackend& b, const Pictures& p, const Frame& f) {
   }
   if (f.extra) Quad(b, nullptr, 60, 2, 12, {0.9f, 0.1f, 0.1f, 0.6f});
   b.EndFrame();
-}
-
-engine::PixelImage Pixels(engine::IRenderBackend& b) {
-  engine::PixelImage out;
-  EXPECT_TRUE(b.ReadPixels(out));
-  return out;
 }
 
 TEST(DirtyRegionTest, FramesDrawnInPartsLookAsIfEachWereDrawnWhole) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "../support/BackendDrawing.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -12,6 +13,9 @@
 // from frame to frame and, for each frame, by a new backend that has seen no frame
 // before: their pixels must be the same in every frame, whatever changed.
 namespace {
+
+using testing_support::Pixels;
+using testing_support::Quad;
 
 constexpr int kSize = 64;
 
@@ -23,13 +27,6 @@ engine::PixelImage Checkers() {
       p[0] = uint8_t(x * 30), p[1] = uint8_t(y * 30), p[2] = 200, p[3] = (x + y) % 2 ? 255 : 90;
     }
   return img;
-}
-
-void Quad(engine::IRenderBackend& b, const engine::Texture* t, float x, float y, float size, engine::Color c) {
-  const engine::Vertex v[4] = {
-      {{x, y + size}, c, {0, 1}}, {{x + size, y + size}, c, {1, 1}}, {{x + size, y}, c, {1, 0}}, {{x, y}, c, {0, 0}}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  b.DrawTriangles(t, v, 4, idx, 6);
 }
 
 // What the frame draws: a field that stays, a thing that moves over it, a clipped panel
@@ -54,12 +51,6 @@ void Draw(engine::IRenderBackend& b, const engine::Texture& picture, const Frame
     b.SetClip(nullptr);
   }
   b.EndFrame();
-}
-
-engine::PixelImage Pixels(engine::IRenderBackend& b) {
-  engine::PixelImage out;
-  EXPECT_TRUE(b.ReadPixels(out));
-  return out;
 }
 
 TEST(StillPictureTest, FramesThatBeginAlikeLookAsIfEachWereDrawnAfresh) {

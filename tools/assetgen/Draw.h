@@ -54,6 +54,18 @@ inline void FillShaded(cairo_t* cr, Rgb c, Pt light, double radius, double line)
   cairo_stroke(cr);
 }
 
+// A white stroke with the game's dark outline, as the HUD's icons are drawn.
+inline void OutlinedStroke(cairo_t* cr, double line) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Color(cr, kInk);
+  cairo_set_line_width(cr, line + 8);
+  cairo_stroke_preserve(cr);
+  Color(cr, {1, 1, 1});
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
 inline void FillFlat(cairo_t* cr, Rgb c, double line) {
   Color(cr, c);
   cairo_fill_preserve(cr);

@@ -37,30 +37,19 @@ void Rays(cairo_t* cr, double s) {
   cairo_pattern_destroy(g);
 }
 
-void WhiteOutlined(cairo_t* cr, double line) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Color(cr, kInk);
-  cairo_set_line_width(cr, line + 8);
-  cairo_stroke_preserve(cr);
-  Color(cr, {1, 1, 1});
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
-}
-
 // An arrow rising out of an open tray: send the picture somewhere.
 void IconShare(cairo_t* cr, double s) {
   cairo_move_to(cr, s * 0.22, s * 0.5);
   cairo_line_to(cr, s * 0.22, s * 0.82);
   cairo_line_to(cr, s * 0.78, s * 0.82);
   cairo_line_to(cr, s * 0.78, s * 0.5);
-  WhiteOutlined(cr, s * 0.09);
+  OutlinedStroke(cr, s * 0.09);
   cairo_move_to(cr, s * 0.5, s * 0.64);
   cairo_line_to(cr, s * 0.5, s * 0.16);
   cairo_move_to(cr, s * 0.33, s * 0.31);
   cairo_line_to(cr, s * 0.5, s * 0.15);
   cairo_line_to(cr, s * 0.67, s * 0.31);
-  WhiteOutlined(cr, s * 0.09);
+  OutlinedStroke(cr, s * 0.09);
 }
 
 void GoldStar(cairo_t* cr, double s) {

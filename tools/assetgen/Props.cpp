@@ -275,23 +275,12 @@ void Round(cairo_t* cr, double s, Rgb c) {
   cairo_fill(cr);
 }
 
-void IconStroke(cairo_t* cr, double line) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Color(cr, kInk);
-  cairo_set_line_width(cr, line + 8);
-  cairo_stroke_preserve(cr);
-  Color(cr, {1, 1, 1});
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
-}
-
 void IconShop(cairo_t* cr, double s) {
   RoundedRect(cr, s * 0.2, s * 0.38, s * 0.6, s * 0.44, s * 0.06);
   FillFlat(cr, {1, 1, 1}, 5);
   cairo_new_path(cr);
   cairo_arc(cr, s * 0.5, s * 0.38, s * 0.16, kPi, 2 * kPi);
-  IconStroke(cr, 7);
+  OutlinedStroke(cr, 7);
 }
 
 void IconSpeed(cairo_t* cr, double s) {
@@ -300,7 +289,7 @@ void IconSpeed(cairo_t* cr, double s) {
     cairo_move_to(cr, x, s * 0.25);
     cairo_line_to(cr, x + s * 0.22, s * 0.5);
     cairo_line_to(cr, x, s * 0.75);
-    IconStroke(cr, 10);
+    OutlinedStroke(cr, 10);
   }
 }
 

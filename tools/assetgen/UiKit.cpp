@@ -114,18 +114,6 @@ void Badge5X(cairo_t* cr, double s) {
   cairo_stroke(cr);
 }
 
-// A white stroke with the game's dark outline, as the HUD's icons are drawn.
-void OutlinedStroke(cairo_t* cr, double line) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Color(cr, kInk);
-  cairo_set_line_width(cr, line + 8);
-  cairo_stroke_preserve(cr);
-  Color(cr, {1, 1, 1});
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
-}
-
 // An open door with an arrow stepping out of it: leave the game.
 void IconExit(cairo_t* cr, double s) {
   RoundedRect(cr, s * 0.16, s * 0.16, s * 0.4, s * 0.68, s * 0.05);
